@@ -1,0 +1,41 @@
+// kennel-initdb FOLDER: the installer's step that writes the delivered, empty
+// database "FOLDER/kennel/kennel_db.wfd", encrypted with the installation's
+// database password. It never replaces an existing file.
+
+#include "library/schema.h"
+#include "platform/ado/connection.h"
+#include "platform/settings.h"
+
+#include <filesystem>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::cerr << "usage: kennel-initdb FOLDER\n";
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    const std::filesystem::path file = folder / "kennel" / "kennel_db.wfd";
+    std::error_code error;
+    if (std::filesystem::exists(file, error)) {
+        std::cerr << "kennel-initdb: " << file.string() << " already exists; nothing was changed.\n";
+        return 1;
+    }
+    try {
+        std::filesystem::create_directories(file.parent_path());
+        const std::string password = settings::databasePassword(folder);
+        ado::Connection::Create(file, password);
+        ado::Connection connection;
+        connection.setDataSource(file, password);
+        connection.Open();
+        kennel::schema::createDeliveredSchema(connection);
+        connection.Close();
+    } catch (const std::exception& failure) {
+        std::filesystem::remove(file, error);
+        std::cerr << "kennel-initdb: cannot write " << file.string() << ": " << failure.what() << '\n';
+        return 1;
+    }
+    std::cout << "kennel-initdb: wrote " << file.string() << '\n';
+    return 0;
+}

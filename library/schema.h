@@ -1,0 +1,52 @@
+#pragma once
+// The tables of the kennel database, as data: the delivered file's tables and
+// the ones that only the table-creating members make. Both the installer and
+// those members build their statements from these definitions.
+
+#include "platform/ado/connection.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kennel::schema {
+
+// What a column holds, and so how it is declared.
+enum class Kind {
+    Counter,       // the auto-number ID: never given again, even after a delete
+    KeyText,       // a required text key
+    Text,          // text, compared and sorted without regard to case
+    Integer,       // a whole number that may be empty
+    IntegerZero,   // a whole number, 0 when an insert leaves it out
+    Money,         // an amount that may be empty
+    MoneyZero,     // an amount, 0 when an insert leaves it out
+    Date,          // a local date and time as "YYYY-MM-DD HH:MM:SS"
+    DateNow,       // the same, the time of the insert when an insert leaves it out
+    FlagNo,        // "YES"/"NO", "NO" when an insert leaves it out
+};
+
+struct Column {
+    std::string_view name;
+    Kind kind;
+};
+
+struct Table {
+    std::string_view name;
+    std::vector<Column> columns;
+};
+
+// The tables a delivered file holds, in the order they are created.
+const std::vector<Table>& deliveredTables();
+// One table by name (without regard to case), delivered or not: tblFeed,
+// tblInventory and tblEquipment are only here. Nothing when the name is unknown.
+const Table* findTable(std::string_view name);
+
+// "CREATE TABLE name (...)" in the engine's dialect.
+std::string createStatement(const Table& table);
+// The column clause that ALTER TABLE ... ADD COLUMN uses for one column.
+std::string columnClause(const Column& column);
+
+// Creates every delivered table on an open connection, in one transaction.
+void createDeliveredSchema(ado::Connection& connection);
+
+}  // namespace kennel::schema

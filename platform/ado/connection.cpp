@@ -1,0 +1,231 @@
+#include "platform/ado/connection.h"
+
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
+#include "platform/ado/keycache.h"
+
+#include <cstring>
+#include <system_error>
+
+namespace ado {
+namespace {
+
+// The engine rejects a statement it cannot compile (unknown table or column,
+// a table that already exists, bad syntax) with the statement-error number.
+AdoError statementError(sqlite3* db)
+{
+    return AdoError(kSyntaxOrAccessError, sqlite3_errmsg(db));
+}
+
+AdoError failure(sqlite3* db)
+{
+    return AdoError(kUnspecifiedError, db ? sqlite3_errmsg(db) : "The database engine failed.");
+}
+
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }  // safe on null
+};
+
+void bind(sqlite3* db, sqlite3_stmt* statement, const Parameters& parameters)
+{
+    const int expected = sqlite3_bind_parameter_count(statement);
+    if (expected != static_cast<int>(parameters.size()))
+        throw AdoError(kUnspecifiedError, "The number of values does not match the statement.");
+    for (int i = 0; i < expected; ++i) {
+        const Variant& value = parameters[static_cast<std::size_t>(i)];
+        int rc = SQLITE_OK;
+        if (value.isEmpty() || value.isNull()) {
+            rc = sqlite3_bind_null(statement, i + 1);
+        } else if (value.isDateTime()) {
+            rc = sqlite3_bind_text(statement, i + 1, value.toDateTime()->toText().c_str(), -1,
+                                   SQLITE_TRANSIENT);
+        } else if (value.isText()) {
+            const std::string text = value.toString();
+            rc = sqlite3_bind_text(statement, i + 1, text.data(), static_cast<int>(text.size()),
+                                   SQLITE_TRANSIENT);
+        } else if (value.isNumber()) {
+            const double real = value.toDouble();
+            rc = real == static_cast<double>(value.toInt())
+                     ? sqlite3_bind_int64(statement, i + 1, value.toInt())
+                     : sqlite3_bind_double(statement, i + 1, real);
+        } else {
+            throw AdoError(kUnspecifiedError, "A recordset cannot be a statement value.");
+        }
+        if (rc != SQLITE_OK)
+            throw failure(db);
+    }
+}
+
+bool isDateColumn(sqlite3_stmt* statement, int column)
+{
+    const char* declared = sqlite3_column_decltype(statement, column);
+    return declared && strcasecmp(declared, "DATETIME") == 0;
+}
+
+Variant columnValue(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return Null{};
+    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        if (isDateColumn(statement, column)) {
+            if (const auto when = DateTime::fromText(text))
+                return *when;
+        }
+        return text;
+    }
+    }
+}
+
+sqlite3* openFile(const std::filesystem::path& file, int flags)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        AdoError error = failure(db);
+        sqlite3_close(db);
+        throw error;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    return db;
+}
+
+// An empty password leaves the file unencrypted.
+void applyKey(sqlite3* db, const std::string& key)
+{
+    if (key.empty())
+        return;
+    if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK) {
+        AdoError error = failure(db);
+        sqlite3_close(db);
+        throw error;
+    }
+}
+
+}  // namespace
+
+Connection::~Connection()
+{
+    Close();
+}
+
+void Connection::setDataSource(std::filesystem::path file, std::string password)
+{
+    file_ = std::move(file);
+    password_ = std::move(password);
+}
+
+void Connection::Open()
+{
+    if (db_)
+        throw AdoError(kUnspecifiedError, "The connection is already open.");
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file_, error))
+        throw AdoError(kUnspecifiedError, "Could not find file '" + file_.string() + "'.");
+
+    sqlite3* db = openFile(file_, SQLITE_OPEN_READWRITE);
+    applyKey(db, password_.empty() ? password_ : rawKeyFor(file_, password_));
+    // The key is only tried at the first read: a wrong one shows here.
+    if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw AdoError(kUnspecifiedError, "Not a valid password.");
+    }
+    db_ = db;
+}
+
+void Connection::Close()
+{
+    if (!db_)
+        return;
+    if (inTransaction_)
+        RollbackTrans();
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+void Connection::exec(const char* sql)
+{
+    if (!db_)
+        throw AdoError(kUnspecifiedError, "The connection is closed.");
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw failure(db_);
+}
+
+void Connection::BeginTrans()
+{
+    exec("BEGIN");
+    inTransaction_ = true;
+}
+
+void Connection::CommitTrans()
+{
+    if (!inTransaction_)
+        throw AdoError(kUnspecifiedError, "No transaction is active.");
+    exec("COMMIT");
+    inTransaction_ = false;
+}
+
+void Connection::RollbackTrans()
+{
+    if (!inTransaction_ || !db_)
+        return;
+    inTransaction_ = false;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& parameters,
+                                 long* recordsAffected)
+{
+    if (!db_)
+        throw AdoError(kUnspecifiedError, "The connection is closed.");
+    Statement statement;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement.handle,
+                           nullptr) != SQLITE_OK)
+        throw statementError(db_);
+    if (!statement.handle)
+        throw AdoError(kSyntaxOrAccessError, "The statement is empty.");
+    bind(db_, statement.handle, parameters);
+
+    const int columnCount = sqlite3_column_count(statement.handle);
+    std::vector<Recordset::Row> rows;
+    int rc;
+    while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW) {
+        Recordset::Row row;
+        row.reserve(static_cast<std::size_t>(columnCount));
+        for (int c = 0; c < columnCount; ++c)
+            row.push_back(columnValue(statement.handle, c));
+        rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE)
+        throw failure(db_);
+
+    if (recordsAffected)
+        *recordsAffected = columnCount > 0 ? 0 : sqlite3_changes(db_);
+    if (columnCount == 0)
+        return nullptr;
+    std::vector<std::string> columns;
+    for (int c = 0; c < columnCount; ++c)
+        columns.emplace_back(sqlite3_column_name(statement.handle, c));
+    return std::make_unique<Recordset>(std::move(columns), std::move(rows));
+}
+
+void Connection::Create(const std::filesystem::path& file, const std::string& password)
+{
+    std::error_code error;
+    if (std::filesystem::exists(file, error))
+        throw AdoError(kUnspecifiedError, "The file '" + file.string() + "' already exists.");
+    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    applyKey(db, password);
+    // Writing the header makes the file, encrypted, with its salt.
+    const int rc = sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+    AdoError failed = failure(db);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK)
+        throw failed;
+}
+
+}  // namespace ado

@@ -1,0 +1,25 @@
+#pragma once
+// Deployment settings: "woofinch.conf" (key = value lines, # comments) in the
+// installation folder, each key overridable by the environment variable
+// WOOFINCH_<KEY in upper case>. Secrets read here are never logged or shown.
+
+#include <filesystem>
+#include <string>
+
+namespace settings {
+
+inline constexpr const char* kDatabasePassword = "database_password";
+inline constexpr const char* kHomePage = "home_page";
+inline constexpr const char* kGatewayPage = "gateway_page";
+inline constexpr const char* kMakerAddress = "maker_address";  // lines separated by "|"
+inline constexpr const char* kMasterPassword = "master_password";  // salted digest; empty: none
+inline constexpr const char* kSupportAddress = "support_address";
+
+// The value of a key from the settings file in the folder, the environment
+// overriding it; the built-in default when neither gives one.
+std::string value(const std::filesystem::path& folder, const std::string& key);
+
+// The database password of the installation in the folder.
+std::string databasePassword(const std::filesystem::path& folder);
+
+}  // namespace settings

@@ -1,0 +1,119 @@
+#include "library/schema.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+namespace {
+
+std::vector<std::string> columnsOf(TempDatabase& database, const std::string& table)
+{
+    std::vector<std::string> names;
+    const auto info = database.execute("PRAGMA table_info(" + table + ")");
+    if (!info)
+        return names;
+    for (const auto& row : info->rows())
+        names.push_back(row[1].toString());
+    return names;
+}
+
+}  // namespace
+
+TEST(Schema, DeliversEveryTableAndColumnInOrder)
+{
+    TempDatabase database;
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected = {
+        {"tblBookings", {"ID", "BookingID", "Client", "CustID", "Breed", "Sex", "Age", "PetName",
+                         "DogCat", "Vet", "AgvAnimals", "AgvPeople", "Bites", "Hyper", "Shy",
+                         "Attention", "Friendly", "Seperate", "DayCare", "ArriveDate", "ArriveTime",
+                         "DepartDate", "DepartTime", "Medication", "Feed", "BookedBy", "RunCage",
+                         "XtraText1", "Rabies", "Parvo", "Distemper", "Bordetella", "Heartworm",
+                         "Fecal", "XtraSng2", "Notes", "Departed", "Vacs"}},
+        {"tblClients", {"ID", "CustID", "LName", "FName", "Add1", "Add2", "City", "State", "Zip",
+                        "HPhone", "OPhone", "Email", "Notes", "XtraText1", "Vet", "FullName",
+                        "BalDue", "TotalPaid", "Days", "LastDate", "AddDate"}},
+        {"tblVets", {"ID", "VetID", "VetName", "Clinic", "Add1", "Add2", "City", "State", "Zip",
+                     "OPhone", "CPhone", "Email", "Notes"}},
+        {"TblGroom", {"CustID", "Customer", "Phone1"}},
+        {"tblInvoices", {"ID", "InvoiceID", "Client", "Add1", "Add2", "City", "State", "Zip",
+                         "PetName", "Notes", "BoardFee", "Feed", "Vet", "Accessory", "Other",
+                         "SubTotal", "TotalBoard", "Tax", "PastDue", "InvTotal", "AmtPaid", "BalDue",
+                         "Days", "OtherCharges", "Training", "ClientID", "InvDate", "XtraSng1",
+                         "XtraSng2"}},
+        {"tblreceipts", {"ID", "ReceiptID", "Client", "Add1", "Add2", "City", "State", "Zip",
+                         "Payment", "BalDue", "CustID", "PayType", "PayDate"}},
+        {"tblUsers", {"ID", "UserID", "UserName", "Passcode"}},
+        {"tblConfig", {"MFID", "Company", "Add1", "Add2", "City", "State", "Zip", "OPhone", "Email",
+                       "SmallDogFee", "MediumDogFee", "LargeDogFee", "CatFee", "DefaultDogFee",
+                       "DayCareFee", "TaxRate", "XtraSng2"}},
+    };
+    for (const auto& [table, columns] : expected) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(columnsOf(database, table), columns);
+    }
+    EXPECT_EQ(columnsOf(database, "tblVendor").size(), 24u);
+    EXPECT_EQ(columnsOf(database, "tblGrooming").size(), 79u);
+    for (const char* absent : {"tblFeed", "tblInventory", "tblEquipment"})
+        EXPECT_TRUE(columnsOf(database, absent).empty()) << absent;
+}
+
+TEST(Schema, NamesMatchWithoutRegardToCase)
+{
+    TempDatabase database;
+    database.execute("INSERT INTO TblReceipts (ReceiptID) VALUES ('P-1')");
+    EXPECT_EQ(database.scalar("SELECT ReceiptID FROM tblreceipts"), "P-1");
+    database.execute("INSERT INTO tblConfig (OPHone) VALUES ('555')");
+    EXPECT_EQ(database.scalar("SELECT OPhone FROM tblConfig"), "555");
+    database.execute("INSERT INTO tblBookings (HeartWorm) VALUES ('YES')");
+    EXPECT_EQ(database.scalar("SELECT Heartworm FROM TblBookings"), "YES");
+    database.execute("INSERT INTO tblGrooming (GroomID, LegsDemat, Medbath) VALUES ('G-1', 'NO', 2)");
+    EXPECT_EQ(database.scalar("SELECT LegsDeMat || MedBath FROM tblGrooming"), "NO2.0");
+}
+
+TEST(Schema, TextComparesAndSortsWithoutRegardToCase)
+{
+    TempDatabase database;
+    for (const char* name : {"Evans", "de Vries", "Dale"})
+        database.execute("INSERT INTO tblClients (LName) VALUES (?)", {name});
+    const auto rows = database.execute("SELECT LName FROM tblClients ORDER BY LName");
+    std::vector<std::string> order;
+    for (const auto& row : rows->rows())
+        order.push_back(row[0].toString());
+    EXPECT_EQ(order, (std::vector<std::string>{"Dale", "de Vries", "Evans"}));
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM tblClients WHERE LName = 'EVANS'"), "1");
+}
+
+TEST(Schema, NewRowsReadTheDefaultsThatWorkingPathsRelyOn)
+{
+    TempDatabase database;
+    database.execute("INSERT INTO tblBookings (BookingID) VALUES ('B-1')");
+    database.execute("INSERT INTO tblClients (CustID) VALUES ('C-1')");
+    EXPECT_EQ(database.scalar("SELECT Departed FROM tblBookings"), "NO");
+    const auto client = database.execute("SELECT * FROM tblClients");
+    EXPECT_EQ(client->Field("BalDue").toDouble(), 0.0);
+    EXPECT_EQ(client->Field("TotalPaid").toDouble(), 0.0);
+    EXPECT_EQ(client->Field("Days").toInt(), 0);
+    const auto added = client->Field("AddDate").toDateTime();
+    ASSERT_TRUE(added);
+    EXPECT_LE(ado::DateTime::now().addDays(-1), *added);
+}
+
+TEST(Schema, CounterIsNeverGivenAgain)
+{
+    TempDatabase database;
+    for (const char* key : {"C-1", "C-2", "C-3"})
+        database.execute("INSERT INTO tblClients (CustID) VALUES (?)", {key});
+    database.execute("DELETE FROM tblClients WHERE ID = 3");
+    database.execute("INSERT INTO tblClients (CustID) VALUES ('C-4')");
+    EXPECT_EQ(database.scalar("SELECT ID FROM tblClients WHERE CustID = 'C-4'"), "4");
+}
+
+TEST(Schema, OnlyTheCreatorTablesAreLookedUpBeyondTheDelivered)
+{
+    ASSERT_TRUE(kennel::schema::findTable("TBLFEED"));
+    EXPECT_EQ(kennel::schema::findTable("tblfeed")->columns.size(), 33u);
+    EXPECT_EQ(kennel::schema::findTable("tblInventory")->columns.size(), 41u);
+    EXPECT_EQ(kennel::schema::findTable("tblEquipment")->columns.size(), 29u);
+    EXPECT_FALSE(kennel::schema::findTable("tblNothing"));
+}

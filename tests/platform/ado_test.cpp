@@ -1,0 +1,121 @@
+#include "platform/ado/connection.h"
+#include "tests/support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace testing_support;
+
+
+TEST(Connection, OpensWithThePasswordAndRefusesAWrongOne)
+{
+    TempDatabase database;
+    ado::Connection right;
+    right.setDataSource(database.file(), kTestPassword);
+    EXPECT_NO_THROW(right.Open());
+
+    ado::Connection wrong;
+    wrong.setDataSource(database.file(), "not-it");
+    try {
+        wrong.Open();
+        FAIL() << "a wrong password opened the file";
+    } catch (const ado::AdoError& error) {
+        EXPECT_EQ(error.number(), ado::kUnspecifiedError);
+        EXPECT_FALSE(wrong.isOpen());
+    }
+}
+
+TEST(Connection, NeverCreatesAMissingFileNorOpensAFolder)
+{
+    TempFolder folder;
+    for (const auto& target : {folder.path() / "missing.wfd", folder.path()}) {
+        ado::Connection connection;
+        connection.setDataSource(target, kTestPassword);
+        EXPECT_THROW(connection.Open(), ado::AdoError) << target;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "missing.wfd"));
+}
+
+TEST(Connection, BindsValuesAndReadsThemBackByNameWithoutRegardToCase)
+{
+    TempDatabase database;
+    ado::Connection connection;
+    connection.setDataSource(database.file(), kTestPassword);
+    connection.Open();
+    connection.BeginTrans();
+    long changed = -1;
+    const ado::DateTime arrival{2026, 3, 1, 0, 0, 0};
+    connection.Execute("INSERT INTO tblBookings (BookingID, Client, Age, XtraSng2, ArriveDate) "
+                       "VALUES (?, ?, ?, ?, ?)",
+                       {"B-1", "O'Malley; DROP TABLE tblClients", 3, 12.5, arrival}, &changed);
+    connection.CommitTrans();
+    EXPECT_EQ(changed, 1);
+
+    auto rows = connection.Execute("SELECT * FROM TblBookings WHERE bookingid = ?", {"b-1"});
+    ASSERT_TRUE(rows);
+    ASSERT_FALSE(rows->Eof());
+    EXPECT_EQ(rows->Field("CLIENT").toString(), "O'Malley; DROP TABLE tblClients");
+    EXPECT_EQ(rows->Field("age").toInt(), 3);
+    EXPECT_DOUBLE_EQ(rows->Field("XtraSng2").toDouble(), 12.5);
+    EXPECT_EQ(rows->Field("ArriveDate").toDateTime(), arrival);
+    EXPECT_TRUE(rows->Field("Notes").isNull());
+    EXPECT_EQ(rows->Field("Departed").toString(), "NO");
+    EXPECT_THROW(rows->Field("NoSuchColumn"), ado::AdoError);
+    rows->MoveNext();
+    EXPECT_TRUE(rows->Eof());
+}
+
+TEST(Connection, RollbackUndoesAndErrorsCarryTheEngineNumbers)
+{
+    TempDatabase database;
+    ado::Connection connection;
+    connection.setDataSource(database.file(), kTestPassword);
+    connection.Open();
+    connection.BeginTrans();
+    connection.Execute("INSERT INTO tblVets (VetID) VALUES (?)", {"V-1"});
+    connection.RollbackTrans();
+    EXPECT_EQ(database.count("tblVets"), 0);
+
+    try {
+        connection.Execute("CREATE TABLE tblVets (ID INTEGER)");
+        FAIL();
+    } catch (const ado::AdoError& error) {
+        EXPECT_EQ(error.number(), ado::kSyntaxOrAccessError);
+    }
+    try {
+        connection.Execute("SELECT NoSuchColumn FROM tblVets");
+        FAIL();
+    } catch (const ado::AdoError& error) {
+        EXPECT_EQ(error.number(), ado::kSyntaxOrAccessError);
+    }
+}
+
+TEST(Connection, AnEmptyResultIsARecordsetAndAChangeIsNone)
+{
+    TempDatabase database;
+    ado::Connection connection;
+    connection.setDataSource(database.file(), kTestPassword);
+    connection.Open();
+    auto empty = connection.Execute("SELECT * FROM tblClients");
+    ASSERT_TRUE(empty);
+    EXPECT_TRUE(empty->Eof());
+    EXPECT_TRUE(empty->Bof());
+    EXPECT_EQ(empty->RecordCount(), 0);
+    EXPECT_FALSE(connection.Execute("DELETE FROM tblClients"));
+}
+
+TEST(DateTime, TextAndDayArithmetic)
+{
+    struct Case { ado::DateTime from; int days; const char* expected; };
+    const Case cases[] = {
+        {{2026, 12, 31, 23, 59, 59}, 1, "2027-01-01 23:59:59"},
+        {{2024, 3, 1, 8, 0, 0}, -1, "2024-02-29 08:00:00"},
+        {{2026, 1, 1, 0, 0, 0}, -730, "2024-01-02 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(c.from.addDays(c.days).toText(), c.expected);
+        EXPECT_EQ(ado::DateTime::fromText(c.expected), c.from.addDays(c.days));
+    }
+    EXPECT_FALSE(ado::DateTime::fromText("12/01/2026"));
+    EXPECT_FALSE(ado::DateTime::fromText("2026-13-01"));
+}
