@@ -1,0 +1,220 @@
+#include "library/Woofinch.h"
+
+#include "library/ErrorLog.h"
+#include "platform/msgbox/msgbox.h"
+#include "platform/settings.h"
+
+#include <dlfcn.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace kennel {
+namespace {
+
+// The folder of the loaded library file itself, not the current folder.
+std::filesystem::path libraryFolder()
+{
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<const void*>(&libraryFolder), &info) == 0 || !info.dli_fname)
+        throw ado::AdoError(ado::kUnspecifiedError, "The library's folder cannot be found.");
+    return std::filesystem::absolute(info.dli_fname).parent_path();
+}
+
+std::filesystem::path databaseFile(const std::filesystem::path& folder)
+{
+    return folder / "kennel" / "kennel_db.wfd";
+}
+
+void showLibraryErrorBox(long number, const std::string& description, const std::string& where,
+                         const std::string& function)
+{
+    msgbox::MsgBox("ERROR # " + std::to_string(number) + "\r\n\r\n" + description + "\r\n" + where +
+                       "\r\nFunction: " + function,
+                   msgbox::vbCritical + msgbox::vbOKOnly, msgbox::kApplicationTitle);
+}
+
+}  // namespace
+
+double money(float value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
+    return std::round(std::strtod(text, nullptr) * 10000.0) / 10000.0;
+}
+
+Woofinch::Woofinch()
+{
+    try {
+        initialize(libraryFolder());
+    } catch (const ado::AdoError& error) {
+        initializeFailed(error.number(), error.description());
+    }
+}
+
+Woofinch::Woofinch(const std::filesystem::path& libraryFolder)
+{
+    initialize(libraryFolder);
+}
+
+Woofinch::~Woofinch() = default;
+
+// Creation touches neither the database file nor the log.
+void Woofinch::initialize(const std::filesystem::path& folder)
+{
+    folder_ = folder;
+    strConnect_ = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + databaseFile(folder_).string() +
+                  ";Jet OLEDB:Database Password=******;User ID=;Persist Security Info=False;";
+    conDataBase_ = std::make_unique<ado::Connection>();
+    conDataBase_->setDataSource(databaseFile(folder_), settings::databasePassword(folder_));
+}
+
+void Woofinch::initializeFailed(long number, const std::string& description)
+{
+    conDataBase_.reset();
+    msgbox::MsgBox("The database cannot be found!  If the database has been \r\n"
+                   "moved it must be relocated back to the original folder! ",
+                   msgbox::vbCritical + msgbox::vbOKOnly, msgbox::kApplicationTitle);
+    appendErrorBlock(folder_, {14, "Initialize Database Connection", number, description, true});
+}
+
+void Woofinch::openConnection()
+{
+    if (!conDataBase_)
+        throw ado::AdoError(ado::kUnspecifiedError, "There is no connection object.");
+    conDataBase_->Open();
+}
+
+void Woofinch::reportFailure(const ado::AdoError& error, const Reporting& reporting, bool log)
+{
+    if (conDataBase_) {
+        conDataBase_->RollbackTrans();
+        conDataBase_->Close();
+    }
+    if (log && !reporting.logLabel.empty())
+        appendErrorBlock(folder_, {reporting.titleBlanks, reporting.logLabel, error.number(),
+                                   error.description(), false});
+    strFunction_ = reporting.function;
+    showLibraryErrorBox(error.number(), error.description(), reporting.where, strFunction_);
+}
+
+RecordsetPtr Session::execute(const std::string& sql, const ado::Parameters& parameters,
+                              long* recordsAffected)
+{
+    try {
+        return connection_.Execute(sql, parameters, recordsAffected);
+    } catch (const ado::AdoError& error) {
+        if (handling_ == Woofinch::Handling::Silent)
+            return nullptr;
+        const bool alreadyExists = error.number() == ado::kSyntaxOrAccessError &&
+                                   std::strstr(error.what(), "already exists") != nullptr;
+        if (handling_ == Woofinch::Handling::TableExists && alreadyExists)
+            return nullptr;
+        throw;
+    }
+}
+
+RecordsetPtr Woofinch::readFrame(Handling handling, const Reporting& reporting, const std::string& sql,
+                                 const ado::Parameters& parameters)
+{
+    try {
+        openConnection();
+        conDataBase_->BeginTrans();
+        RecordsetPtr rows = conDataBase_->Execute(sql, parameters);
+        conDataBase_->CommitTrans();
+        conDataBase_->Close();
+        return rows;
+    } catch (const ado::AdoError& error) {
+        if (handling == Handling::Silent) {
+            if (conDataBase_)
+                conDataBase_->Close();
+            return nullptr;
+        }
+        reportFailure(error, reporting, handling == Handling::Logging);
+        return nullptr;
+    }
+}
+
+bool Woofinch::writeFrame(Handling handling, const Reporting& reporting,
+                          const std::function<void(Session&)>& body)
+{
+    try {
+        openConnection();
+        conDataBase_->BeginTrans();
+        Session session(*conDataBase_, handling);
+        body(session);
+        conDataBase_->CommitTrans();
+        conDataBase_->Close();
+        return true;
+    } catch (const ado::AdoError& error) {
+        if (handling == Handling::Silent) {
+            // Nothing ran when the file could not be opened; the caller's result is fixed.
+            if (conDataBase_)
+                conDataBase_->Close();
+            return true;
+        }
+        reportFailure(error, reporting, handling == Handling::Logging);
+        return false;
+    }
+}
+
+bool Woofinch::confirmFrame(const std::string& member, const std::function<bool(Session&)>& body)
+{
+    try {
+        openConnection();
+        conDataBase_->BeginTrans();
+        Session session(*conDataBase_, Handling::BoxOnly);
+        const bool confirmed = body(session);
+        if (confirmed)
+            conDataBase_->CommitTrans();
+        else
+            conDataBase_->RollbackTrans();
+        conDataBase_->Close();
+        return confirmed;
+    } catch (const ado::AdoError& error) {
+        // Never ask about, nor report as done, a delete that did not happen.
+        reportFailure(error, {member, {}}, false);
+        return false;
+    }
+}
+
+std::string Woofinch::Clean(std::string& strText)
+{
+    std::string escaped;
+    escaped.reserve(strText.size());
+    for (const char c : strText) {
+        if (c == '\0')
+            continue;
+        escaped += c;
+        if (c == '\'')
+            escaped += '\'';
+    }
+    strText = escaped;
+    const auto first = escaped.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return escaped.substr(first, escaped.find_last_not_of(' ') - first + 1);
+}
+
+std::string Woofinch::StripSpaces(std::string& strText)
+{
+    std::erase(strText, ' ');
+    return strText;
+}
+
+std::string Woofinch::escape(std::string& element)
+{
+    const std::string escaped = Clean(element);
+    std::string stored;
+    stored.reserve(escaped.size());
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        stored += escaped[i];
+        if (escaped[i] == '\'' && i + 1 < escaped.size() && escaped[i + 1] == '\'')
+            ++i;
+    }
+    return stored;
+}
+
+}  // namespace kennel
