@@ -6,6 +6,7 @@
 
 #include <dlfcn.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,14 @@ void showLibraryErrorBox(long number, const std::string& description, const std:
                    msgbox::vbCritical + msgbox::vbOKOnly, msgbox::kApplicationTitle);
 }
 
+std::atomic<int> objectsAlive = 0;
+
 }  // namespace
+
+int Woofinch::liveObjects()
+{
+    return objectsAlive;
+}
 
 double money(float value)
 {
@@ -47,6 +55,7 @@ double money(float value)
 
 Woofinch::Woofinch()
 {
+    ++objectsAlive;
     try {
         initialize(libraryFolder());
     } catch (const ado::AdoError& error) {
@@ -56,10 +65,14 @@ Woofinch::Woofinch()
 
 Woofinch::Woofinch(const std::filesystem::path& libraryFolder)
 {
+    ++objectsAlive;
     initialize(libraryFolder);
 }
 
-Woofinch::~Woofinch() = default;
+Woofinch::~Woofinch()
+{
+    --objectsAlive;
+}
 
 // Creation touches neither the database file nor the log.
 void Woofinch::initialize(const std::filesystem::path& folder)

@@ -143,6 +143,9 @@ public:
         TableExists,  // pass over "table already exists"; otherwise as BoxOnly
     };
 
+    // How many objects of the class are alive (the library may unload at none).
+    static int liveObjects();
+
     // Where error.log lives: the library's folder.
     const std::filesystem::path& folder() const { return folder_; }
 

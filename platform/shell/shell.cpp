@@ -1,0 +1,128 @@
+#include "platform/shell/shell.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <system_error>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+namespace shell {
+namespace {
+
+// The prefix is given in lower case.
+bool startsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() &&
+           std::ranges::equal(text.substr(0, prefix.size()), prefix, [](unsigned char a, unsigned char b) {
+               return std::tolower(a) == b;
+           });
+}
+
+// An address names its scheme before the first colon: a letter, then letters,
+// digits, "+", "-" or ".".
+bool isAddress(std::string_view argument)
+{
+    const auto colon = argument.find(':');
+    if (colon == std::string_view::npos || !std::isalpha(static_cast<unsigned char>(argument[0])))
+        return false;
+    return std::all_of(argument.begin(), argument.begin() + colon, [](unsigned char c) {
+        return std::isalnum(c) || c == '+' || c == '-' || c == '.';
+    });
+}
+
+bool isWebAddress(std::string_view argument)
+{
+    return startsWithNoCase(argument, "http://") || startsWithNoCase(argument, "https://");
+}
+
+class FileActions {
+public:
+    FileActions() { posix_spawn_file_actions_init(&actions_); }
+    ~FileActions() { posix_spawn_file_actions_destroy(&actions_); }
+    FileActions(const FileActions&) = delete;
+    FileActions& operator=(const FileActions&) = delete;
+    posix_spawn_file_actions_t* get() { return &actions_; }
+
+private:
+    posix_spawn_file_actions_t actions_;
+};
+
+// Starts the program with its arguments and leaves a thread behind to reap it,
+// so that nothing waits for it and it leaves no zombie.
+bool spawn(const std::vector<std::string>& arguments, WindowStyle style)
+{
+    FileActions actions;
+    if (style == WindowStyle::Hidden) {
+        posix_spawn_file_actions_addopen(actions.get(), 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(actions.get(), 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_adddup2(actions.get(), 1, 2);
+    }
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    pid_t child = 0;
+    if (posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ) != 0)
+        return false;
+    try {
+        std::thread([child] {
+            while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to spare: the program runs all the same and is reaped at our exit.
+    }
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> splitCommandLine(std::string_view commandLine)
+{
+    std::vector<std::string> arguments;
+    std::string current;
+    bool inArgument = false;
+    bool quoted = false;
+    for (const char c : commandLine) {
+        if (c == '"') {
+            quoted = !quoted;
+            inArgument = true;
+        } else if (!quoted && (c == ' ' || c == '\t')) {
+            if (inArgument)
+                arguments.push_back(std::move(current));
+            current.clear();
+            inArgument = false;
+        } else {
+            current += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        arguments.push_back(std::move(current));
+    return arguments;
+}
+
+bool startCommandLine(std::string_view commandLine, WindowStyle style)
+{
+    const std::vector<std::string> arguments = splitCommandLine(commandLine);
+    if (arguments.empty() || arguments.front().empty())
+        return false;
+    const bool refused = std::any_of(arguments.begin() + 1, arguments.end(), [](const std::string& argument) {
+        return isAddress(argument) && !isWebAddress(argument);
+    });
+    return !refused && spawn(arguments, style);
+}
+
+bool openHelp(const std::filesystem::path& installationFolder)
+{
+    return spawn({kDesktopOpener, (installationFolder / "Help" / "woofinch help.html").string()},
+                 WindowStyle::Normal);
+}
+
+}  // namespace shell
