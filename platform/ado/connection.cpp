@@ -64,7 +64,7 @@ bool isDateColumn(sqlite3_stmt* statement, int column)
     return declared && strcasecmp(declared, "DATETIME") == 0;
 }
 
-Variant columnValue(sqlite3_stmt* statement, int column)
+Variant columnValue(sqlite3_stmt* statement, int column, bool dateColumn)
 {
     switch (sqlite3_column_type(statement, column)) {
     case SQLITE_NULL: return Null{};
@@ -73,7 +73,7 @@ Variant columnValue(sqlite3_stmt* statement, int column)
     default: {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
         std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
-        if (isDateColumn(statement, column)) {
+        if (dateColumn) {
             if (const auto when = DateTime::fromText(text))
                 return *when;
         }
@@ -94,12 +94,14 @@ sqlite3* openFile(const std::filesystem::path& file, int flags)
     return db;
 }
 
-// An empty password leaves the file unencrypted.
+// An empty password leaves the file unencrypted. Pages of 4 KiB halve the work
+// of decrypting a long list; every file is made and opened with that size.
 void applyKey(sqlite3* db, const std::string& key)
 {
     if (key.empty())
         return;
-    if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK) {
+    if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK ||
+        sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
         AdoError error = failure(db);
         sqlite3_close(db);
         throw error;
@@ -127,7 +129,8 @@ void Connection::Open()
     if (!std::filesystem::is_regular_file(file_, error))
         throw AdoError(kUnspecifiedError, "Could not find file '" + file_.string() + "'.");
 
-    sqlite3* db = openFile(file_, SQLITE_OPEN_READWRITE);
+    // Each connection lives on one thread: the engine need not lock for it.
+    sqlite3* db = openFile(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
     applyKey(db, password_.empty() ? password_ : rawKeyFor(file_, password_));
     // The key is only tried at the first read: a wrong one shows here.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -191,13 +194,16 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
     bind(db_, statement.handle, parameters);
 
     const int columnCount = sqlite3_column_count(statement.handle);
+    std::vector<bool> dateColumns;
+    for (int c = 0; c < columnCount; ++c)
+        dateColumns.push_back(isDateColumn(statement.handle, c));
     std::vector<Recordset::Row> rows;
     int rc;
     while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW) {
         Recordset::Row row;
         row.reserve(static_cast<std::size_t>(columnCount));
         for (int c = 0; c < columnCount; ++c)
-            row.push_back(columnValue(statement.handle, c));
+            row.push_back(columnValue(statement.handle, c, dateColumns[static_cast<std::size_t>(c)]));
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
