@@ -16,6 +16,7 @@ const std::map<std::string, std::string>& defaults()
         {kDatabasePassword, "qx5283"},
         {kHomePage, "https://www.woofinch.example/"},
         {kGatewayPage, "https://gateway.woofinch.example/"},
+        {kWebAddress, "www.woofinch.example"},
         {kMakerAddress, "Woofinch Software|PO Box 1|Anytown"},
         {kMasterPassword, ""},
         {kSupportAddress, "support@woofinch.example"},

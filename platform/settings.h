@@ -11,6 +11,7 @@ namespace settings {
 inline constexpr const char* kDatabasePassword = "database_password";
 inline constexpr const char* kHomePage = "home_page";
 inline constexpr const char* kGatewayPage = "gateway_page";
+inline constexpr const char* kWebAddress = "web_address";  // printed in every report's page footer
 inline constexpr const char* kMakerAddress = "maker_address";  // lines separated by "|"
 inline constexpr const char* kMasterPassword = "master_password";  // salted digest; empty: none
 inline constexpr const char* kSupportAddress = "support_address";

@@ -1,0 +1,24 @@
+#pragma once
+// The two ways pages leave the program: a PDF file and a printer. Both draw
+// each page through ReportPages::drawPage, as the preview does.
+
+#include <QString>
+
+class QPrinter;
+
+namespace reports {
+
+class ReportPages;
+
+// Writes every page to a PDF file on Letter paper. Throws ReportError when
+// the file cannot be written.
+void renderToPdf(const ReportPages& pages, const QString& path);
+
+// Sets the printer's paper and orientation for the pages.
+void preparePrinter(const ReportPages& pages, QPrinter& printer);
+
+// Prints the pages the printer's range selects (all when none). Throws
+// ReportError with kPrinterError when the printer does not take them.
+void printPages(const ReportPages& pages, QPrinter& printer);
+
+}  // namespace reports

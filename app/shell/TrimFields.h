@@ -1,0 +1,15 @@
+#pragma once
+// Trims the entry boxes of a window before its fields are checked.
+
+class QWidget;
+
+namespace kit {
+
+// Removes the blanks (spaces only: a tab or line break at an end stays) at both
+// ends of every text box (QLineEdit) and rich-text box (QTextEdit) of the window,
+// hidden, disabled and read-only ones too; blanks inside stay. The boxes inside
+// combo boxes and date pickers are not the window's entry boxes and are left
+// alone. A rich-text box becomes plain text.
+void TrimFields(QWidget* window);
+
+}  // namespace kit

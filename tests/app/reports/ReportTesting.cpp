@@ -1,0 +1,65 @@
+#include "tests/app/reports/ReportTesting.h"
+
+#include "app/reports/DataReport.h"
+#include "app/reports/Installation.h"
+#include "app/reports/Report.h"
+#include "app/shell/modGlobal.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace report_testing {
+
+void ensureApplication()
+{
+    static int argc = 1;
+    static char name[] = "report_tests";
+    static char* argv[] = {name, nullptr};
+    static QApplication application(argc, argv);
+}
+
+QString pdfText(const QString& path, int page)
+{
+    QStringList arguments{QStringLiteral("-layout")};
+    if (page > 0)
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
+    arguments << path << QStringLiteral("-");
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << "pdftotext did not finish";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfWords(const QString& path, int page)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
+    return pdfText(path, page).replace(blanks, QStringLiteral(" "));
+}
+
+void ReportTest::SetUp()
+{
+    ensureApplication();
+    reports::setInstallationFolder(database.folder());
+    strCompany = QStringLiteral("Happy Tails Kennel");
+}
+
+void ReportTest::TearDown()
+{
+    for (const auto& definition : reports::definitions())
+        reports::Report::release(definition.id);
+    reports::DataReport::release();
+    reports::setInstallationFolder({});
+    conRptData.reset();
+    strCompany.clear();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString ReportTest::outputFile(const QString& name) const
+{
+    return QString::fromStdString((database.folder() / name.toStdString()).string());
+}
+
+}  // namespace report_testing
