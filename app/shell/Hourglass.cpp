@@ -16,16 +16,12 @@ void showDefaultPointer()
         QApplication::restoreOverrideCursor();
 }
 
-namespace {
-
 void showHourglass()
 {
     // One level at most: the pointer is a state, not a stack.
     if (!hourglassShowing())
         QApplication::setOverrideCursor(Qt::WaitCursor);
 }
-
-}  // namespace
 
 Hourglass::Hourglass() : wasShowing_(hourglassShowing())
 {

@@ -27,6 +27,10 @@ private:
 // Whether the hourglass shows.
 bool hourglassShowing();
 
+// Shows the hourglass until showDefaultPointer(), for a procedure that sets and
+// clears the pointer step by step where a scoped guard does not fit.
+void showHourglass();
+
 // Puts the default pointer back, whatever guards are still alive.
 void showDefaultPointer();
 

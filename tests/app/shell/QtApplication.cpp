@@ -1,4 +1,4 @@
-// One QApplication for the whole test program, on the offscreen platform.
+// One QApplication for the whole test program (the test main pins the offscreen platform).
 
 #include <QApplication>
 
@@ -10,12 +10,7 @@ namespace {
 
 class QtApplication : public testing::Environment {
 public:
-    void SetUp() override
-    {
-        // Widgets are tested without a display, whatever the caller's environment.
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-    }
+    void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
     void TearDown() override { application_.reset(); }
 
 private:
