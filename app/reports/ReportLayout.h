@@ -43,7 +43,7 @@ struct Control {
     std::optional<Font> font;  // none: the report's own font
     Align align = Align::Left;
     QColor color = Qt::black;
-    bool wraps = false;        // several lines in the box; otherwise one, cut at the box
+    bool wraps = false;        // as many whole lines as the box holds; otherwise one, cut at the box
     Aggregate aggregate = Aggregate::Sum;
 };
 

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <cmath>
 #include <strings.h>
@@ -32,12 +33,41 @@ QFont qtFont(const Font& font)
     return qt;
 }
 
-int alignment(const Control& control)
+Qt::Alignment horizontalAlignment(const Control& control)
 {
-    const int horizontal = control.align == Align::Center  ? Qt::AlignHCenter
-                           : control.align == Align::Right ? Qt::AlignRight
-                                                           : Qt::AlignLeft;
-    return horizontal | Qt::AlignTop | (control.wraps ? Qt::TextWordWrap : Qt::TextSingleLine);
+    return control.align == Align::Center  ? Qt::AlignHCenter
+           : control.align == Align::Right ? Qt::AlignRight
+                                           : Qt::AlignLeft;
+}
+
+// Breaks the text into lines at word boundaries (inside a word longer than the
+// box) and draws as many whole lines as the box is high: a long text ends at
+// the last line that fits instead of running past the box or being cut
+// through a line.
+void drawWrapped(QPainter& painter, const QRectF& box, QString text, Qt::Alignment horizontal)
+{
+    text.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    text.replace(QLatin1Char('\r'), QChar::LineSeparator);
+    QTextLayout layout(text, painter.font(), painter.device());
+    QTextOption option(horizontal);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+
+    int fitting = 0;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(box.width());
+        if (y + line.height() > box.height())
+            break;
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        ++fitting;
+    }
+    layout.endLayout();
+    for (int index = 0; index < fitting; ++index)
+        layout.lineAt(index).draw(&painter, box.topLeft());
 }
 
 bool isBound(const Control& control)
@@ -212,7 +242,10 @@ void ReportPages::drawControl(QPainter& painter, const Control& control, const B
             return;
         painter.setFont(qtFont(control.font.value_or(layout_.font)));
         painter.setPen(control.color);
-        painter.drawText(box, alignment(control), text);
+        if (control.wraps)
+            drawWrapped(painter, box, text, horizontalAlignment(control));
+        else
+            painter.drawText(box, horizontalAlignment(control) | Qt::AlignTop | Qt::TextSingleLine, text);
     }
     }
 }

@@ -47,6 +47,7 @@ struct Menu {
     const char* caption;
     bool separated;  // a separator line between each two neighbouring items
     std::vector<Item> items;
+    bool listsWindows = false;  // the open child windows follow the items
 };
 
 // The menu bar, from left to right.

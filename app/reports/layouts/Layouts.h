@@ -6,6 +6,17 @@
 
 namespace reports::layouts {
 
+void rptArrivalsToday(Layout& layout);
+void rptArrivals10Days(Layout& layout);
+void rptArrivals30Days(Layout& layout);
+void rptArrivals183Days(Layout& layout);
+void rptArrivals365Days(Layout& layout);
+void rptOccupancy(Layout& layout);
+void rptDayCareOnly(Layout& layout);
+void rptGroomings(Layout& layout);
+void rptAddressList(Layout& layout);
+void rptVendors(Layout& layout);
+void rptPastDue(Layout& layout);
 void rptProfile(Layout& layout);
 
 }  // namespace reports::layouts

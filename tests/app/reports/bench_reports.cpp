@@ -14,35 +14,6 @@ using namespace reports;
 
 namespace {
 
-// The occupancy grid: nine centred columns between rules, while the list's
-// own layout is not written yet.
-void addOccupancyGrid(Layout& layout)
-{
-    static const struct {
-        int left, right;
-        const char* column;
-        const char* format;
-    } columns[] = {
-        {144, 2880, "Client", ""},        {2880, 4176, "DogCat", ""},
-        {4176, 5904, "Breed", ""},        {5904, 6624, "Sex", ""},
-        {6624, 8064, "RunCage", ""},      {8064, 9360, "DepartDate", "M/d/yyyy"},
-        {9360, 10656, "DepartTime", "h:mm AMPM"}, {10656, 11952, "DayCare", ""},
-        {11952, 13536, "PetName", ""},
-    };
-    layout.pageHeader.height = 2028;
-    layout.detail.height = 447;
-    layout.detail << hline(144, 13536, 0) << hline(144, 13536, 432);
-    for (const auto& c : columns) {
-        layout.detail << vline(c.left, 0, 432)
-                      << field(c.left + 36, 100, c.right - c.left - 72, QString::fromLatin1(c.column),
-                               std::nullopt, Align::Center, QString::fromLatin1(c.format));
-    }
-    layout.detail << vline(13536, 0, 432);
-    layout.reportFooter.height = 450;
-    layout.reportFooter << function(2500, 144, 800, Aggregate::Count, QStringLiteral("Client"),
-                                    bold(8.25), Align::Left, QStringLiteral("0"));
-}
-
 void BM_OccupancyListToPdf(benchmark::State& state)
 {
     int argc = 1;
@@ -68,10 +39,7 @@ void BM_OccupancyListToPdf(benchmark::State& state)
 
     DataReport environment(database.folder());
     environment.run(Command::cmdOccupancy);
-    const ReportDefinition& occupancy = definition(ReportId::rptOccupancy);
-    Layout layout = buildLayout(occupancy, QStringLiteral("www.woofinch.example"));
-    if (!occupancy.body)
-        addOccupancyGrid(layout);
+    const Layout layout = buildLayout(definition(ReportId::rptOccupancy), QStringLiteral("www.woofinch.example"));
     const QString pdf = QString::fromStdString((database.folder() / "occupancy.pdf").string());
 
     for (auto _ : state) {

@@ -1,0 +1,248 @@
+#include "app/shell/frmMain.h"
+
+#include "app/reports/OpenReport.h"
+#include "app/shell/HomePage.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/Installation.h"
+#include "app/shell/MainMenu.h"
+#include "app/shell/MdiArrange.h"
+#include "app/shell/RuntimeError.h"
+#include "app/shell/Twips.h"
+#include "app/shell/WindowCaption.h"
+#include "app/shell/WindowCatalog.h"
+#include "app/shell/frmAbout.h"
+#include "app/shell/modGlobal.h"
+#include "platform/shell/shell.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+
+namespace {
+
+const QColor kClientColour(0, 192, 0);
+// The size the window returns to from maximized, in twips.
+constexpr int kRestoredWidth = 14535;
+constexpr int kRestoredHeight = 8865;
+
+// The client area: its colour with the background picture centred on it.
+class ClientArea : public QMdiArea {
+public:
+    ClientArea(const QString& pictureFile, QWidget* parent) : QMdiArea(parent), picture_(pictureFile)
+    {
+        setBackground(kClientColour);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QMdiArea::paintEvent(event);
+        if (picture_.isNull())
+            return;
+        QRect place(QPoint(), picture_.deviceIndependentSize().toSize());
+        place.moveCenter(viewport()->rect().center());
+        QPainter(viewport()).drawPixmap(place, picture_);
+    }
+
+private:
+    QPixmap picture_;  // null when the file is missing or unreadable
+};
+
+// A probe's warning; the dated one carries yesterday in the short date form.
+QString warningText(const mainmenu::Probe& probe)
+{
+    QString text = QString::fromLatin1(probe.warning);
+    if (probe.warningEnd) {
+        text += QLocale::system().toString(QDate::currentDate().addDays(-1), QLocale::ShortFormat);
+        text += QString::fromLatin1(probe.warningEnd);
+    }
+    return text;
+}
+
+}  // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent), area_(createClientArea()), windows_(area_)
+{
+    kit::Hourglass busy;
+    setCaption();
+    // Without the icon file the window keeps the built-in icon.
+    if (const QIcon icon = kit::applicationIcon(); !icon.isNull())
+        setWindowIcon(icon);
+    createMenus();
+    resize(kit::twipsToPixels(kRestoredWidth), kit::twipsToPixels(kRestoredHeight));
+    setWindowState(Qt::WindowMaximized);
+    purgeOldRecords();
+}
+
+QMdiArea* frmMain::createClientArea()
+{
+    auto* area = new ClientArea(installationFolder() + QLatin1String("/images/wf-08.png"), this);
+    setCentralWidget(area);
+    return area;
+}
+
+void frmMain::setCaption()
+{
+    const QString suffix = strCurrentUser.isEmpty() ? QStringLiteral("        Main Screen Menu")
+                                                    : QStringLiteral("  Used By: ") + strCurrentUser;
+    setWindowTitle(kit::captionPrefix() + QLatin1String(".2") + suffix);
+}
+
+void frmMain::createMenus()
+{
+    for (const mainmenu::Menu& menu : mainmenu::menuBar()) {
+        QMenu* shown = menuBar()->addMenu(QString::fromLatin1(menu.caption));
+        shown->setObjectName(QString::fromLatin1(menu.name));
+        for (const mainmenu::Item& item : menu.items) {
+            if (menu.separated && !shown->isEmpty())
+                shown->addSeparator();
+            QAction* action = shown->addAction(QString::fromLatin1(item.caption));
+            action->setObjectName(QString::fromLatin1(item.name));
+            action->setVisible(!item.hidden);
+            action->setEnabled(!item.hidden);
+            connect(action, &QAction::triggered, this, [this, &item] { run(item); });
+        }
+        if (menu.listsWindows) {
+            windowsMenu_ = shown;
+            connect(shown, &QMenu::aboutToShow, this, &frmMain::listChildWindows);
+        }
+    }
+}
+
+void frmMain::purgeOldRecords()
+{
+    // When no new object can be made, the one that start-up made stays and purges.
+    try {
+        createObjWoofinch();
+    } catch (const RuntimeError&) {
+    }
+    if (objWoofinch)
+        objWoofinch->PurgeFiles();
+}
+
+void frmMain::listChildWindows()
+{
+    qDeleteAll(windowList_);
+    windowList_.clear();
+    const QMdiSubWindow* active = area_->activeSubWindow();
+    int number = 0;
+    for (QMdiSubWindow* window : area_->subWindowList(QMdiArea::CreationOrder)) {
+        if (window->isHidden())
+            continue;
+        if (number++ == 0)
+            windowList_.append(windowsMenu_->addSeparator());
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QLatin1String("&&"));
+        QAction* entry = windowsMenu_->addAction(
+            (number < 10 ? QStringLiteral("&%1 %2") : QStringLiteral("%1 %2")).arg(number).arg(title));
+        entry->setCheckable(true);
+        entry->setChecked(window == active);
+        connect(entry, &QAction::triggered, this, [this, shown = QPointer<QMdiSubWindow>(window)] {
+            if (shown)
+                area_->setActiveSubWindow(shown);
+        });
+        windowList_.append(entry);
+    }
+}
+
+void frmMain::ShowAddKennels()
+{
+    kit::openWindow(windows_, QStringLiteral("frmAddKennels"));
+}
+
+void frmMain::run(const mainmenu::Item& item)
+{
+    using A = mainmenu::Action;
+    switch (item.action) {
+    case A::OpenWindow:
+    case A::OpenListReport:
+    case A::OpenArrivals:
+        if (probesFindRecords(item))
+            openTarget(item);
+        return;
+    case A::Exit:
+        ExitProgram();
+    case A::Cascade:
+        area_->cascadeSubWindows();
+        return;
+    case A::TileVertically:
+        kit::tileVertically(area_);
+        return;
+    case A::TileHorizontally:
+        kit::tileHorizontally(area_);
+        return;
+    case A::ArrangeIcons:
+        kit::arrangeIcons(area_);
+        return;
+    case A::ShowHelp:
+        shell::openHelp(installationFolder().toStdString());
+        return;
+    case A::VisitHomePage:
+        visitMakerHomePage();
+        return;
+    case A::ShowAbout:
+        showAbout();
+        return;
+    }
+}
+
+bool frmMain::probesFindRecords(const mainmenu::Item& item)
+{
+    // A command without a probe changes no pointer.
+    if (item.probes.front().code == 0)
+        return true;
+    kit::Hourglass busy;
+    for (const mainmenu::Probe& probe : item.probes) {
+        if (probe.code == 0)
+            break;
+        if (!probeFindsRecords(probe)) {
+            kit::windowMsgBox(warningText(probe), msgbox::vbExclamation);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool frmMain::probeFindsRecords(const mainmenu::Probe& probe)
+{
+    // A probe that fails or gives no recordset finds nothing, as an empty table does.
+    rsShared.reset();
+    try {
+        if (objWoofinch)
+            rsShared = objWoofinch->RefreshFiles(probe.code);
+    } catch (const std::exception&) {
+    }
+    const bool found = rsShared && !(rsShared->Eof() && rsShared->Bof());
+    CloseRecordset();
+    return found;
+}
+
+void frmMain::openTarget(const mainmenu::Item& item)
+{
+    // The window or report cascades the child windows once it shows; a window
+    // that is not part of the program yet opens nothing.
+    using A = mainmenu::Action;
+    if (item.action == A::OpenWindow)
+        kit::openWindow(windows_, QString::fromLatin1(item.window));
+    else
+        reports::OpenReport(area_, item.report, {},
+                            item.action == A::OpenArrivals ? reports::kArrivalSchedule : reports::kListReport);
+}
+
+void frmMain::showAbout()
+{
+    // A box that cannot load does not open.
+    try {
+        frmAbout about(this);
+        about.exec();
+    } catch (const RuntimeError&) {
+    }
+}
