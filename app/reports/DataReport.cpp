@@ -1,6 +1,7 @@
 #include "app/reports/DataReport.h"
+#include "app/shell/Installation.h"
+#include "app/shell/modGlobal.h"
 
-#include "app/reports/Installation.h"
 #include "platform/settings.h"
 
 #include <vector>
@@ -137,7 +138,7 @@ DataReport& DataReport::instance()
 {
     auto& environment = theInstance();
     if (!environment)
-        environment = std::make_unique<DataReport>(installationFolder());
+        environment = std::make_unique<DataReport>(installationPath());
     return *environment;
 }
 

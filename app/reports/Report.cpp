@@ -1,12 +1,12 @@
 #include "app/reports/Report.h"
 
 #include "app/reports/DataReport.h"
-#include "app/reports/Installation.h"
 #include "app/reports/ReportError.h"
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "app/reports/ReportPreview.h"
+#include "app/shell/Installation.h"
 #include "app/shell/modGlobal.h"
 #include "platform/ado/error.h"
 #include "platform/msgbox/msgbox.h"
@@ -21,13 +21,13 @@ namespace {
 
 QString webAddress()
 {
-    return QString::fromStdString(settings::value(installationFolder(), settings::kWebAddress));
+    return QString::fromStdString(settings::value(installationPath(), settings::kWebAddress));
 }
 
 QIcon reportIcon()
 {
     // A missing icon file leaves the window's own icon; the report still opens.
-    const QString file = QString::fromStdString((installationFolder() / "images" / "marshfen.ico").string());
+    const QString file = QString::fromStdString((installationPath() / "images" / "marshfen.ico").string());
     return QFile::exists(file) ? QIcon(file) : QIcon();
 }
 
@@ -85,7 +85,7 @@ std::shared_ptr<const ReportPages> Report::pages() const
         throw ReportError(ado::kUnspecifiedError,
                           "The recordset " + recordsetName(definition_.command).toStdString() + " is closed.");
     return std::make_shared<const ReportPages>(layout_, std::move(rows), title_,
-                                               installationFolder());
+                                               installationPath());
 }
 
 void Report::Show(QMdiArea* area)

@@ -1,25 +1,21 @@
-// Woofinch: opens the installation's database and says whether it could.
+// Woofinch: the kennel's desktop program. Start-up decides whether it runs; the
+// main window's event handling carries it from then on.
 
-#include "platform/ado/connection.h"
-#include "platform/settings.h"
+#include "app/shell/QtMsgBoxPresenter.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/modMain.h"
 
 #include <QApplication>
-#include <QMessageBox>
-
-#include <filesystem>
 
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
-    ado::Connection connection;
-    connection.setDataSource(folder / "kennel" / "kennel_db.wfd", settings::databasePassword(folder));
-    try {
-        connection.Open();
-        QMessageBox::information(nullptr, "Woofinch", "The kennel database is open.");
-    } catch (const ado::AdoError& error) {
-        QMessageBox::critical(nullptr, "Woofinch", QString::fromStdString(error.description()));
-        return 1;
-    }
-    return 0;
+    kit::QtMsgBoxPresenter presenter;
+    msgbox::installPresenter(&presenter);
+
+    const std::unique_ptr<QMainWindow> mainWindow = Main({[] { return std::make_unique<frmMain>(); }, {}});
+    // Start-up that stopped leaves nothing to run.
+    if (!mainWindow)
+        return 0;
+    return application.exec();
 }

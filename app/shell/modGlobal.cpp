@@ -1,5 +1,17 @@
 #include "app/shell/modGlobal.h"
 
+#include "app/reports/DataReport.h"
+#include "app/shell/EndProcess.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/Installation.h"
+#include "platform/registry/registry.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <ctime>
+#include <thread>
+
 std::unique_ptr<kennel::Woofinch> objWoofinch;
 std::unique_ptr<ado::Connection> conRptData;
 QString strProcedure;
@@ -11,3 +23,89 @@ float sngDayCareFee = 0;
 QString strPasswordProtection;
 short intSkipProtectionPrompt = 0;
 QString strCurrentUser;
+
+namespace {
+
+// The registry call reads into a buffer of this many bytes, its terminating NUL included.
+constexpr std::size_t kRegistryBufferBytes = 255;
+
+QString withoutBlanks(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first] == QLatin1Char(' '))
+        ++first;
+    while (last > first && text[last - 1] == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+}  // namespace
+
+void CloseRecordset()
+{
+    // A recordset closed already is released all the same; nothing is left pending.
+    if (rsShared)
+        rsShared->Close();
+    rsShared.reset();
+}
+
+bool Wait(short seconds)
+{
+    // Second boundaries of the wall clock: a clock set back makes the wait last
+    // until it has passed the recorded moment again.
+    const std::time_t start = std::time(nullptr);
+    while (std::time(nullptr) - start <= seconds) {
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        // Briefly, so the windows stay lively without keeping a processor busy.
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::uint32_t SelectHive(bool classesRoot, bool currentConfig, bool currentUser, bool dynData,
+                         bool localMachine, bool performanceData, bool users)
+{
+    if (classesRoot)
+        return registry::HKEY_CLASSES_ROOT;
+    if (currentConfig)
+        return registry::HKEY_CURRENT_CONFIG;
+    if (currentUser)
+        return registry::HKEY_CURRENT_USER;
+    if (dynData)
+        return registry::HKEY_DYN_DATA;
+    if (localMachine)
+        return registry::HKEY_LOCAL_MACHINE;
+    if (performanceData)
+        return registry::HKEY_PERFORMANCE_DATA;
+    if (users)
+        return registry::HKEY_USERS;
+    return 0;
+}
+
+QString ReadRegistryString(const QString& keyPath, const QString& valueName, bool classesRoot,
+                           bool currentConfig, bool currentUser, bool dynData, bool localMachine,
+                           bool performanceData, bool users, bool trailingBackslash)
+{
+    const registry::Hive hive =
+        SelectHive(classesRoot, currentConfig, currentUser, dynData, localMachine, performanceData, users);
+    const auto value = registry::readString(hive, keyPath.toStdString(), valueName.toStdString());
+    // A value that does not fit the buffer with its NUL is not read at all.
+    if (!value || value->size() + 1 > kRegistryBufferBytes)
+        return {};
+    QString text = withoutBlanks(QString::fromStdString(*value));
+    if (trailingBackslash && !text.endsWith(QLatin1Char('\\')))
+        text += QLatin1Char('\\');
+    return text;
+}
+
+void ExitProgram()
+{
+    reports::DataReport::release();
+    objWoofinch.reset();
+    conRptData.reset();
+    makeInstallationFolderCurrent();
+    kit::showDefaultPointer();
+    endProcessNow();
+}

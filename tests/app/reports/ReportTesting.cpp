@@ -1,7 +1,7 @@
 #include "tests/app/reports/ReportTesting.h"
 
 #include "app/reports/DataReport.h"
-#include "app/reports/Installation.h"
+#include "app/shell/Installation.h"
 #include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
 
@@ -42,7 +42,7 @@ QString pdfWords(const QString& path, int page)
 void ReportTest::SetUp()
 {
     ensureApplication();
-    reports::setInstallationFolder(database.folder());
+    setInstallationFolder(QString::fromStdString(database.folder().string()));
     strCompany = QStringLiteral("Happy Tails Kennel");
 }
 
@@ -51,7 +51,7 @@ void ReportTest::TearDown()
     for (const auto& definition : reports::definitions())
         reports::Report::release(definition.id);
     reports::DataReport::release();
-    reports::setInstallationFolder({});
+    setInstallationFolder({});
     conRptData.reset();
     strCompany.clear();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

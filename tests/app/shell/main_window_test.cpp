@@ -2,7 +2,6 @@
 // warnings, the windows and reports its commands open, and its load's purge.
 
 #include "app/reports/DataReport.h"
-#include "app/reports/Installation.h"
 #include "app/reports/Report.h"
 #include "app/shell/Installation.h"
 #include "app/shell/WindowCatalog.h"
@@ -76,7 +75,6 @@ protected:
     {
         frmBookingStandIn::loads = 0;
         setInstallationFolder(QString::fromStdString(database.folder().string()));
-        reports::setInstallationFolder(database.folder());
     }
 
     void TearDown() override
@@ -85,7 +83,6 @@ protected:
         for (const auto& definition : reports::definitions())
             reports::Report::release(definition.id);
         reports::DataReport::release();
-        reports::setInstallationFolder({});
         setInstallationFolder({});
         objWoofinch.reset();
         conRptData.reset();

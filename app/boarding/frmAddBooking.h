@@ -1,0 +1,52 @@
+#pragma once
+// frmAddBooking: a new boarding reservation. The reservation editor under the
+// business name, and Save, Clear and eXit. Save stores the reservation under the
+// next "B-" key and offers its profile sheet; No closes the window.
+
+#include "app/shell/ChildWindow.h"
+#include "library/ClassFactory.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QMdiArea;
+class QPushButton;
+
+namespace boarding {
+class BookingEditor;
+}
+
+class frmAddBooking : public kit::ChildWindow {
+    Q_OBJECT
+public:
+    // Makes the library object that the load stores in objWoofinch (null: none made).
+    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmAddBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    boarding::BookingEditor* editor() const { return editor_; }
+    QLabel* lblHeader = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+private slots:
+    void save();
+    void clear();
+
+private:
+    void createControls();
+    void createLayout();
+    void connectSignals();
+    void load(const LibraryFactory& newLibraryObject);
+    void selectFirstEntries();
+
+    // The next booking key, "B-" and keyNumber, which it sets: 0 when the
+    // allocator gave no number.
+    static QString BuildBookingID(int& keyNumber);
+    QMdiArea* mdiArea() const;
+
+    boarding::BookingEditor* editor_ = nullptr;
+};

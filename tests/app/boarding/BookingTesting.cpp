@@ -1,0 +1,100 @@
+#include "tests/app/boarding/BookingTesting.h"
+
+#include "app/reports/DataReport.h"
+#include "app/shell/Installation.h"
+#include "app/reports/Report.h"
+#include "app/shell/modGlobal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace booking_testing {
+
+void BookingWindowTest::SetUp()
+{
+    setInstallationFolder(QString::fromStdString(database.folder().string()));
+    strCompany = QStringLiteral("Happy Tails Kennel");
+    sngDayCareFee = 12.5F;
+    const char* insertClient = "INSERT INTO tblClients (CustID, FullName, LName, FName, Vet) VALUES (?, ?, ?, ?, ?)";
+    database.execute(insertClient, {"C-1", kJane, "Smith", "Jane", "Dr Ames"});
+    database.execute(insertClient, {"C-2", kBob, "Brown", "Bob", ado::Null{}});
+    const char* insertVet = "INSERT INTO tblVets (VetID, VetName, Clinic) VALUES (?, ?, ?)";
+    database.execute(insertVet, {"V-1", "Dr Zed", "Zed Animal Hospital"});
+    database.execute(insertVet, {"V-2", "Dr Ames", "Ames Clinic"});
+    area.resize(1400, 1000);
+    area.show();
+}
+
+void BookingWindowTest::TearDown()
+{
+    area.closeAllSubWindows();
+    settle();
+    for (const auto& definition : reports::definitions())
+        reports::Report::release(definition.id);
+    reports::DataReport::release();
+    setInstallationFolder({});
+    conRptData.reset();
+    objWoofinch.reset();
+    strCompany.clear();
+    sngDayCareFee = 0;
+    settle();
+}
+
+std::unique_ptr<kennel::Woofinch> BookingWindowTest::libraryObject() const
+{
+    return std::make_unique<kennel::Woofinch>(database.folder());
+}
+
+frmAddBooking* BookingWindowTest::open()
+{
+    window = windows.show<frmAddBooking>([this] { return libraryObject(); });
+    return window;
+}
+
+void BookingWindowTest::fillValidReservation()
+{
+    boarding::BookingEditor& e = editor();
+    e.cboBox[0]->setCurrentIndex(kJaneEntry);
+    e.txtBox[2]->setText(QStringLiteral("Rex"));
+    e.cboBox[3]->setCurrentIndex(2);  // "Large Dog"
+    e.txtBox[0]->setText(QStringLiteral("Beagle"));
+    e.cboBox[1]->setCurrentIndex(1);  // "Female"
+    e.txtBox[1]->setText(QStringLiteral("4"));
+    e.chkBox[0]->setChecked(true);
+    e.chkBox[6]->setChecked(true);
+    e.chkBox[8]->setChecked(true);
+    e.vacBox[0]->setChecked(true);
+    e.vacBox[5]->setChecked(true);
+    e.txtBox[3]->setText(QStringLiteral("8:30"));
+    e.chkAMPM[0]->setChecked(true);
+    e.txtBox[4]->setText(QStringLiteral("5:30"));
+    e.chkAMPM[3]->setChecked(true);
+    e.txtBox[5]->setText(QStringLiteral("R-3"));
+    e.optBox[1]->setChecked(true);
+    e.rtBox[0]->setPlainText(QStringLiteral("Half a pill at breakfast"));
+    e.rtBox[1]->setPlainText(QStringLiteral("Two cups of kibble"));
+    e.txtBox[6]->setText(QStringLiteral("Ann"));
+    e.rtBox[2]->setPlainText(QStringLiteral("Afraid of thunder"));
+}
+
+void BookingWindowTest::save()
+{
+    window->cmdSave->click();
+}
+
+QWidget* BookingWindowTest::focused() const
+{
+    return window->focusWidget();
+}
+
+void BookingWindowTest::settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace booking_testing
