@@ -43,9 +43,11 @@ void appendErrorBlock(const std::filesystem::path& folder, const ErrorBlock& blo
         if (block.initializeLayout)
             line("% Error Information %");
     }
-    line(stamp() + (existed ? "Error: " : " Error: ") + std::to_string(block.number));
+    line(stamp() + (block.stampTail.empty()
+                         ? (existed ? "Error: " : " Error: ") + std::to_string(block.number)
+                         : block.stampTail));
     line(block.label);
-    line(kRule);
+    line(block.labelRule.empty() ? kRule : block.labelRule);
     line(block.description);
     line(block.initializeLayout ? kShortRule : kRule);
 }

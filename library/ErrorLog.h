@@ -15,6 +15,11 @@ struct ErrorBlock {
     std::string description;
     bool initializeLayout = false;  // the library's creation handler: "% Error Information %"
                                     // when appending, and a short closing rule
+    // The program's own writers: the text after the stamp (the library writes
+    // " Error: " in a new file and "Error: " when appending, then the number),
+    // and the line under the label (the library's rule).
+    std::string stampTail{};
+    std::string labelRule{};
 };
 
 namespace errorlog {

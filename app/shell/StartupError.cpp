@@ -4,8 +4,6 @@
 #include "library/ErrorLog.h"
 #include "platform/msgbox/msgbox.h"
 
-#include <fstream>
-#include <system_error>
 
 namespace {
 
@@ -24,26 +22,10 @@ std::string signedNumber(long number)
 void appendStartupErrorBlock(const std::filesystem::path& folder, long number,
                              const std::string& description)
 {
-    using namespace kennel::errorlog;
-    const auto file = folder / "error.log";
-    std::error_code error;
-    const bool existed = std::filesystem::exists(file, error);
-    std::ofstream out(file, std::ios::binary | std::ios::app);
-    if (!out)
-        return;
-
-    const auto line = [&out](const std::string& text) { out << text << kLineEnd; };
-    if (!existed) {
-        line(kRule);
-        line(std::string(kTitleBlanks, ' ') + kTitle);
-        line(kRule);
-    }
-    line(kFrameRow);
-    line(stamp() + "Error:" + signedNumber(number));
-    line(kLabel);
-    line("---");
-    line(description);
-    line(kRule);
+    kennel::ErrorBlock block{kTitleBlanks, kLabel, number, description};
+    block.stampTail = "Error:" + signedNumber(number);
+    block.labelRule = "---";
+    kennel::appendErrorBlock(folder, block);
 }
 
 void showProgramErrorBox(long number, const std::string& description)

@@ -6,7 +6,6 @@
 #include <QTextEdit>
 
 namespace kit {
-namespace {
 
 QString withoutBlanks(const QString& text)
 {
@@ -18,6 +17,8 @@ QString withoutBlanks(const QString& text)
         --last;
     return text.mid(first, last - first);
 }
+
+namespace {
 
 // The line edits that combo boxes and date pickers own are parts of those controls.
 bool isPartOfAnotherControl(const QLineEdit* box)

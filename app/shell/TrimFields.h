@@ -1,9 +1,14 @@
 #pragma once
 // Trims the entry boxes of a window before its fields are checked.
 
+#include <QString>
+
 class QWidget;
 
 namespace kit {
+
+// The text without the blanks (spaces only) at its ends.
+QString withoutBlanks(const QString& text);
 
 // Removes the blanks (spaces only: a tab or line break at an end stays) at both
 // ends of every text box (QLineEdit) and rich-text box (QTextEdit) of the window,

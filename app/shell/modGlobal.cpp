@@ -1,9 +1,11 @@
 #include "app/shell/modGlobal.h"
 
+
 #include "app/reports/DataReport.h"
 #include "app/shell/EndProcess.h"
 #include "app/shell/Hourglass.h"
 #include "app/shell/Installation.h"
+#include "app/shell/TrimFields.h"
 #include "platform/registry/registry.h"
 
 #include <QCoreApplication>
@@ -29,16 +31,6 @@ namespace {
 // The registry call reads into a buffer of this many bytes, its terminating NUL included.
 constexpr std::size_t kRegistryBufferBytes = 255;
 
-QString withoutBlanks(const QString& text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first] == QLatin1Char(' '))
-        ++first;
-    while (last > first && text[last - 1] == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 }  // namespace
 
@@ -94,7 +86,7 @@ QString ReadRegistryString(const QString& keyPath, const QString& valueName, boo
     // A value that does not fit the buffer with its NUL is not read at all.
     if (!value || value->size() + 1 > kRegistryBufferBytes)
         return {};
-    QString text = withoutBlanks(QString::fromStdString(*value));
+    QString text = kit::withoutBlanks(QString::fromStdString(*value));
     if (trailingBackslash && !text.endsWith(QLatin1Char('\\')))
         text += QLatin1Char('\\');
     return text;
