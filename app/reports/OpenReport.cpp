@@ -40,31 +40,31 @@ public:
             return;
         try {
             action();
-        } catch (const ReportError& error) {
+        } catch (const RuntimeError& error) {
             fail(error);
         } catch (const ado::AdoError& error) {
-            fail(ReportError(error.number(), error.description()));
+            fail(RuntimeError(error.number(), error.description()));
         } catch (const std::exception& error) {
-            fail(ReportError(ado::kUnspecifiedError, error.what()));
+            fail(RuntimeError(ado::kUnspecifiedError, error.what()));
         }
     }
 
-    const std::optional<ReportError>& failure() const { return failure_; }
+    const std::optional<RuntimeError>& failure() const { return failure_; }
 
 private:
-    void fail(const ReportError& error)
+    void fail(const RuntimeError& error)
     {
         if (trapErrors_)
             failure_ = error;
     }
 
     bool trapErrors_;
-    std::optional<ReportError> failure_;
+    std::optional<RuntimeError> failure_;
 };
 
 }  // namespace
 
-std::optional<ReportError> OpenReport(QMdiArea* area, ReportId report, const QString& key,
+std::optional<RuntimeError> OpenReport(QMdiArea* area, ReportId report, const QString& key,
                                       const OpenStyle& style)
 {
     const Command command = definition(report).command;
@@ -94,7 +94,7 @@ std::optional<ReportError> OpenReport(QMdiArea* area, ReportId report, const QSt
     showDefaultPointer();
     step([&] {
         if (!mdiArea)
-            throw ReportError(ado::kUnspecifiedError, "The main window is closed.");
+            throw RuntimeError(ado::kUnspecifiedError, "The main window is closed.");
         Report::named(report).Show(mdiArea);
     });
     step([&] {

@@ -21,7 +21,8 @@
 //         reports::showPrinterErrorBox();
 
 #include "app/reports/ReportDefinitions.h"
-#include "app/reports/ReportError.h"
+#include "app/reports/ReportOutput.h"
+#include "app/shell/RuntimeError.h"
 
 #include <QString>
 
@@ -59,7 +60,7 @@ inline constexpr OpenStyle kSingleRecord{true, true, false, false, true};
 // for the six commands that take one (ignored by the others). Returns the
 // failure that ended a trapping sequence; nothing otherwise. The pointer is
 // the default when it returns.
-std::optional<ReportError> OpenReport(QMdiArea* area, ReportId report, const QString& key = {},
+std::optional<RuntimeError> OpenReport(QMdiArea* area, ReportId report, const QString& key = {},
                                       const OpenStyle& style = kListReport);
 
 // The box of the windows that print single records when the printer fails:

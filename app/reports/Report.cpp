@@ -1,7 +1,7 @@
 #include "app/reports/Report.h"
 
 #include "app/reports/DataReport.h"
-#include "app/reports/ReportError.h"
+#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
@@ -82,7 +82,7 @@ std::shared_ptr<const ReportPages> Report::pages() const
 {
     auto rows = DataReport::instance().recordset(definition_.command);
     if (!rows)
-        throw ReportError(ado::kUnspecifiedError,
+        throw RuntimeError(ado::kUnspecifiedError,
                           "The recordset " + recordsetName(definition_.command).toStdString() + " is closed.");
     return std::make_shared<const ReportPages>(layout_, std::move(rows), title_,
                                                installationPath());

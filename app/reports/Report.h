@@ -43,7 +43,7 @@ public:
     const QString& title() const { return title_; }
     const Layout& layout() const { return layout_; }
 
-    // The pages over the command's open recordset. Throws ReportError when the
+    // The pages over the command's open recordset. Throws RuntimeError when the
     // recordset is closed or the layout names a column it does not have.
     std::shared_ptr<const ReportPages> pages() const;
 

@@ -1,6 +1,6 @@
 #include "app/reports/ReportOutput.h"
 
-#include "app/reports/ReportError.h"
+#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportPages.h"
 #include "platform/ado/error.h"
 
@@ -52,7 +52,7 @@ void renderToPdf(const ReportPages& pages, const QString& path)
     writer.setCreator(QStringLiteral("Woofinch"));
     if (!drawPages(pages, writer, kTwipsPerInch, [&] { return writer.newPage(); }, 0,
                    pages.pageCount() - 1))
-        throw ReportError(ado::kUnspecifiedError, "The file " + path.toStdString() + " cannot be written.");
+        throw RuntimeError(ado::kUnspecifiedError, "The file " + path.toStdString() + " cannot be written.");
 }
 
 void preparePrinter(const ReportPages& pages, QPrinter& printer)
@@ -72,7 +72,7 @@ void printPages(const ReportPages& pages, QPrinter& printer)
     if (first > last)
         return;
     if (!drawPages(pages, printer, printer.resolution(), [&] { return printer.newPage(); }, first, last))
-        throw ReportError(kPrinterError, "Printer error");
+        throw RuntimeError(kPrinterError, "Printer error");
 }
 
 }  // namespace reports

@@ -8,9 +8,12 @@ class QPrinter;
 
 namespace reports {
 
+// The run time's printer error, which the printing windows answer with their box.
+inline constexpr long kPrinterError = 482;
+
 class ReportPages;
 
-// Writes every page to a PDF file on Letter paper. Throws ReportError when
+// Writes every page to a PDF file on Letter paper. Throws RuntimeError when
 // the file cannot be written.
 void renderToPdf(const ReportPages& pages, const QString& path);
 
@@ -18,7 +21,7 @@ void renderToPdf(const ReportPages& pages, const QString& path);
 void preparePrinter(const ReportPages& pages, QPrinter& printer);
 
 // Prints the pages the printer's range selects (all when none). Throws
-// ReportError with kPrinterError when the printer does not take them.
+// RuntimeError with kPrinterError when the printer does not take them.
 void printPages(const ReportPages& pages, QPrinter& printer);
 
 }  // namespace reports

@@ -1,6 +1,6 @@
 #include "app/reports/ReportPages.h"
 
-#include "app/reports/ReportError.h"
+#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportFormat.h"
 #include "platform/ado/error.h"
 
@@ -132,7 +132,7 @@ void ReportPages::resolveColumns(const Section& section)
         while (index < names.size() && strcasecmp(names[index].c_str(), wanted.c_str()) != 0)
             ++index;
         if (index == names.size())
-            throw ReportError(ado::kUnspecifiedError, "DataField '" + wanted + "' not found");
+            throw RuntimeError(ado::kUnspecifiedError, "DataField '" + wanted + "' not found");
         columns_[&control] = index;
     }
 }

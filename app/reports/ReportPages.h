@@ -19,7 +19,7 @@ namespace reports {
 class ReportPages {
 public:
     // Lays the pages out. rows may be null (no row). title is what "%i"
-    // prints; pictures are read below pictureFolder. Throws ReportError when
+    // prints; pictures are read below pictureFolder. Throws RuntimeError when
     // a field names a column the rows do not have.
     ReportPages(Layout layout, std::shared_ptr<const ado::Recordset> rows, QString title,
                 std::filesystem::path pictureFolder);

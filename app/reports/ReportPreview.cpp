@@ -1,7 +1,7 @@
 #include "app/reports/ReportPreview.h"
 
 #include "app/reports/OpenReport.h"
-#include "app/reports/ReportError.h"
+#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 
@@ -129,7 +129,7 @@ void ReportPreview::print()
         return;
     try {
         printPages(*pages_, printer);
-    } catch (const ReportError&) {
+    } catch (const RuntimeError&) {
         // The printer did not take the pages: the run time's printer error.
         showPrinterErrorBox();
     }

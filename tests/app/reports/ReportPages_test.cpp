@@ -1,6 +1,6 @@
 // The report engine on layouts of its own: pages, codes, totals, output.
 
-#include "app/reports/ReportError.h"
+#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "tests/app/reports/ReportTesting.h"
@@ -101,7 +101,7 @@ TEST_F(ReportPagesTest, AFieldThatNamesNoColumnFailsTheLayout)
 {
     Layout layout = list();
     layout.detail << field(288, 500, 1000, QStringLiteral("Breed"));
-    EXPECT_THROW(ReportPages(layout, pets({1}), {}, {}), ReportError);
+    EXPECT_THROW(ReportPages(layout, pets({1}), {}, {}), RuntimeError);
 }
 
 TEST_F(ReportPagesTest, LandscapeTurnsThePaper)
@@ -147,7 +147,7 @@ TEST_F(ReportPagesTest, PrintingDrawsThePagesAndAPrinterThatRefusesIsThePrinterE
     try {
         printPages(pages, broken);
         FAIL() << "a refusing printer printed";
-    } catch (const ReportError& error) {
+    } catch (const RuntimeError& error) {
         EXPECT_EQ(error.number(), kPrinterError);
     }
 }
