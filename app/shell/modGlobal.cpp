@@ -1,6 +1,5 @@
 #include "app/shell/modGlobal.h"
 
-
 #include "app/reports/DataReport.h"
 #include "app/shell/EndProcess.h"
 #include "app/shell/Hourglass.h"
