@@ -1,0 +1,95 @@
+#include "app/boarding/ArrivalsWindow.h"
+
+#include "app/boarding/ScheduleList.h"
+#include "app/boarding/WindowLook.h"
+#include "app/reports/OpenReport.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/ReportList.h"
+#include "app/shell/Twips.h"
+#include "app/shell/modGlobal.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace boarding {
+
+using kit::twipsToPixels;
+
+ArrivalsWindow::ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactory& newLibraryObject, QWidget* parent)
+    : kit::ChildWindow(QString::fromLatin1(period.ownText), parent), period_(period)
+{
+    createControls();
+    createLayout();
+    connect(cmrPrintReport, &QPushButton::clicked, this, &ArrivalsWindow::printReport);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    // When no new object can be made, the one before stays.
+    try {
+        if (auto object = newLibraryObject())
+            objWoofinch = std::move(object);
+    } catch (const std::exception&) {
+    }
+    FillArrivalsList();
+}
+
+void ArrivalsWindow::createControls()
+{
+    setFont(namedFont("Verdana", 9.75));
+    if (period_.white)
+        paintBackground(this);
+
+    Label1 = borderedLabel(QString::fromLatin1(period_.title), 9195, 495, this);
+    Label1->setFont(namedFont("Arial Black", 12, true));
+    setCaptionColour(Label1, QColor(0, 0, 0xC0));
+    Label1->setAutoFillBackground(true);
+    QPalette white = Label1->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    Label1->setPalette(white);
+
+    lvBookings = new kit::ReportList(this);
+    lvBookings->setFont(namedFont("Arial", 9.75));
+    lvBookings->setFixedSize(twipsToPixels(9255), twipsToPixels(3435));
+    setScheduleColumns(*lvBookings, QStringLiteral("Control"), 1200, 2500);
+
+    cmrPrintReport = commandButton(QStringLiteral("&Report"), 1815, 615, this);
+    cmdExit = commandButton(QStringLiteral("e&Xit"), 1815, 615, this);
+}
+
+void ArrivalsWindow::createLayout()
+{
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(cmrPrintReport);
+    commands->addSpacing(twipsToPixels(240));
+    commands->addWidget(cmdExit);
+    commands->addStretch();
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(twipsToPixels(120), twipsToPixels(120), twipsToPixels(120), twipsToPixels(120));
+    window->setSpacing(twipsToPixels(120));
+    window->addWidget(Label1, 0, Qt::AlignHCenter);
+    window->addWidget(lvBookings, 0, Qt::AlignHCenter);
+    window->addLayout(commands);
+}
+
+void ArrivalsWindow::FillArrivalsList()
+{
+    kit::showHourglass();
+    try {
+        rsShared = objWoofinch ? (objWoofinch.get()->*period_.load)() : nullptr;
+    } catch (const std::exception&) {
+        rsShared = nullptr;
+    }
+    if (rsShared)
+        addScheduleRows(*lvBookings, *rsShared);
+    CloseRecordset();
+    kit::showDefaultPointer();
+}
+
+void ArrivalsWindow::printReport()
+{
+    reports::OpenReport(mdiAreaOf(this), period_.report, {}, reports::kArrivalSchedule);
+}
+
+}  // namespace boarding

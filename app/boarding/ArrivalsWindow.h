@@ -1,0 +1,59 @@
+#pragma once
+// The arrivals windows: a title, the list of the reservations arriving in the
+// window's period, and Report, which previews the matching arrival schedule. The
+// list only shows: a click on a row or a header does nothing.
+
+#include "app/reports/ReportDefinitions.h"
+#include "app/shell/ChildWindow.h"
+#include "library/ClassFactory.h"
+
+#include <QColor>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace kit {
+class ReportList;
+}
+
+namespace boarding {
+
+// What one window of the family shows and prints.
+struct ArrivalsPeriod {
+    const char* ownText;  // the caption's own text
+    const char* title;
+    kennel::RecordsetPtr (kennel::Woofinch::*load)();
+    reports::ReportId report;
+    bool white;  // otherwise the system's plain window colour
+};
+
+class ArrivalsWindow : public kit::ChildWindow {
+    Q_OBJECT
+public:
+    // Makes the library object that the load stores in objWoofinch (null: none made).
+    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+
+    QLabel* Label1 = nullptr;
+    kit::ReportList* lvBookings = nullptr;
+    QPushButton* cmrPrintReport = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+protected:
+    // The load.
+    ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactory& newLibraryObject, QWidget* parent);
+
+private slots:
+    void printReport();
+
+private:
+    void createControls();
+    void createLayout();
+    void FillArrivalsList();
+
+    const ArrivalsPeriod& period_;
+};
+
+}  // namespace boarding

@@ -1,0 +1,136 @@
+#include "app/boarding/OpenBookingList.h"
+
+#include "app/boarding/ListRows.h"
+#include "app/shell/Money.h"
+
+#include <QLocale>
+
+#include <stdexcept>
+
+namespace boarding {
+namespace {
+
+constexpr int kStoredRole = Qt::UserRole;  // on the date cells and the client's cell
+
+// The fields shown, in column order.
+constexpr const char* kFields[] = {
+    "BookingID", "DayCare", "Client", "PetName", "DogCat", "Breed", "Sex", "Age", "Vet", "XtraText1",
+    "Rabies", "Parvo", "Distemper", "Bordetella", "HeartWorm", "Fecal",
+    "AgvAnimals", "AgvPeople", "Bites", "Hyper", "Shy", "Attention", "Friendly", "Seperate",
+    "ArriveDate", "ArriveTime", "DepartDate", "DepartTime", "RunCage", "Medication", "Feed", "BookedBy", "Notes",
+    "XtraSng2", "Departed",
+};
+
+std::optional<ado::DateTime> dateField(const ado::Recordset& record, const char* column)
+{
+    return record.hasField(column) ? record.Field(column).toDateTime() : std::nullopt;
+}
+
+QDate toDate(const ado::DateTime& when)
+{
+    return {when.year, when.month, when.day};
+}
+
+// The fee in the form "##0.#0"; empty for none.
+QString feeText(const ado::Recordset& record)
+{
+    if (!record.hasField("XtraSng2") || !record.Field("XtraSng2").isNumber())
+        return {};
+    try {
+        return kit::formatMoney(kit::Money::fromDouble(record.Field("XtraSng2").toDouble()));
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+}
+
+QStringList cellsOf(const ado::Recordset& record)
+{
+    QStringList cells;
+    cells.reserve(std::size(kFields));
+    for (int column = 0; column < static_cast<int>(std::size(kFields)); ++column) {
+        if (column == colArrive || column == colDepart) {
+            const auto when = dateField(record, kFields[column]);
+            cells.append(when ? QLocale::system().toString(toDate(*when), QLocale::ShortFormat)
+                              : fieldText(record, kFields[column]));
+        } else if (column == colFee) {
+            cells.append(feeText(record));
+        } else {
+            cells.append(fieldText(record, kFields[column]));
+        }
+    }
+    return cells;
+}
+
+void keepStored(QTreeWidgetItem* row, const ado::Recordset& record)
+{
+    for (const int column : {colArrive, colDepart}) {
+        if (const auto when = dateField(record, kFields[column]))
+            row->setData(column, kStoredRole, toDate(*when));
+    }
+    row->setData(colClient, kStoredRole, fieldText(record, "CustID"));
+}
+
+}  // namespace
+
+OpenBookingList::OpenBookingList(QWidget* parent) : kit::ReportList(parent)
+{
+    const Qt::Alignment centre = Qt::AlignHCenter;
+    setColumns({
+        {QStringLiteral("Control"), 1000},
+        {QStringLiteral("Day Care"), 1000, centre},
+        {QStringLiteral("Client"), 3000},
+        {QStringLiteral("Pet Name"), 2000},
+        {QStringLiteral("Type"), 1440},
+        {QStringLiteral("Breed"), 1440},
+        {QStringLiteral("Sex"), 800},
+        {QStringLiteral("Age"), 800, centre},
+        {QStringLiteral("Veterinarian"), 1440},
+        {QStringLiteral("Vacs"), 800, centre},
+        {QStringLiteral("Rabies"), 800, centre},
+        {QStringLiteral("Parvo"), 800, centre},
+        {QStringLiteral("Distemper"), 800, centre},
+        {QStringLiteral("Bordetella"), 800, centre},
+        {QStringLiteral("Heart Worm"), 800, centre},
+        {QStringLiteral("Dewormed"), 800, centre},
+        {QStringLiteral("Agressive / Animals"), 800, centre},
+        {QStringLiteral("Agressive / People"), 800, centre},
+        {QStringLiteral("Bites"), 800, centre},
+        {QStringLiteral("Hyper"), 800, centre},
+        {QStringLiteral("Shy"), 800, centre},
+        {QStringLiteral("Likes Attention"), 800, centre},
+        {QStringLiteral("Friendly"), 800, centre},
+        {QStringLiteral("Seperate"), 800, centre},
+        {QStringLiteral("Arrive"), 1440},
+        {QStringLiteral("Time"), 800},
+        {QStringLiteral("Depart"), 1440},
+        {QStringLiteral("Time"), 800},
+        {QStringLiteral("Cage"), 800},
+        {QStringLiteral("Medication"), 1440},
+        {QStringLiteral("Feed"), 1440},
+        {QStringLiteral("By"), 1000},
+        {QStringLiteral("Notes"), 1440},
+        {QStringLiteral("D C Fee"), 1000, Qt::AlignRight},
+        {QStringLiteral("Departed"), 800, centre},
+    });
+    sortOnHeaderClick();
+}
+
+void OpenBookingList::addBookings(ado::Recordset& records)
+{
+    addRows(*this, records, cellsOf, keepStored);
+}
+
+std::optional<QDate> OpenBookingList::storedDate(const QTreeWidgetItem& row, int column)
+{
+    const QVariant stored = row.data(column, kStoredRole);
+    if (!stored.isValid())
+        return std::nullopt;
+    return stored.toDate();
+}
+
+QString OpenBookingList::clientKey(const QTreeWidgetItem& row)
+{
+    return row.data(colClient, kStoredRole).toString();
+}
+
+}  // namespace boarding

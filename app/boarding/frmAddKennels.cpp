@@ -1,0 +1,153 @@
+#include "app/boarding/frmAddKennels.h"
+
+#include "app/boarding/WindowLook.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/Numbers.h"
+#include "app/shell/OptionPair.h"
+#include "app/shell/RuntimeError.h"
+#include "app/shell/Twips.h"
+#include "app/shell/WindowCatalog.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+#include <vector>
+
+namespace {
+
+using kit::twipsToPixels;
+
+QLineEdit* textBox(int maxLength, int widthTwips, const QString& tip, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setMaxLength(maxLength);
+    box->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(360));
+    box->setToolTip(tip);
+    return box;
+}
+
+// The conversion of a rate to a single-precision number, failing as the
+// program's conversions fail: 13 for text that is no number, 6 beyond the range.
+float toSingle(const QString& text)
+{
+    const std::optional<double> number = kit::readNumber(text);
+    if (!number)
+        throw RuntimeError(13, "Type mismatch");
+    if (*number > std::numeric_limits<float>::max() || *number < -std::numeric_limits<float>::max())
+        throw RuntimeError(6, "Overflow");
+    return static_cast<float>(*number);
+}
+
+}  // namespace
+
+frmAddKennels::frmAddKennels(QWidget* parent) : kit::ChildWindow(QString(), parent)
+{
+    // The window has an empty caption and loads no icon.
+    setWindowTitle(QString());
+    setWindowIcon(QIcon());
+    createControls();
+    createLayout();
+    connectSignals();
+}
+
+void frmAddKennels::createControls()
+{
+    boarding::paintBackground(this);
+    lblHeader = boarding::borderedLabel(QString(), 7275, 375, this);
+    const char* const units[4] = {"Cage", "Kennel", "Yard", "Other"};
+    for (int i = 0; i < 4; ++i)
+        optBox[i] = new QRadioButton(QString::fromLatin1(units[i]), this);
+    txtBox[0] = textBox(35, 2535, {}, this);
+    txtBox[1] = textBox(10, 1185, QStringLiteral(" rate for this unit "), this);
+    txtBox[1]->setAlignment(Qt::AlignRight);
+    txtBox[2] = textBox(10, 1185, QStringLiteral(" Width X Length"), this);
+    cmdSave = boarding::commandButton(QStringLiteral("&Save"), 1215, 495, this);
+    cmdClear = boarding::commandButton(QStringLiteral("&Clear"), 1215, 495, this);
+    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1215, 495, this);
+}
+
+void frmAddKennels::createLayout()
+{
+    auto* rows = new QGridLayout(this);
+    rows->setContentsMargins(twipsToPixels(90), twipsToPixels(90), twipsToPixels(90), twipsToPixels(90));
+    rows->setHorizontalSpacing(twipsToPixels(90));
+    rows->setVerticalSpacing(twipsToPixels(90));
+    rows->addWidget(lblHeader, 0, 0, 1, 2);
+
+    auto* unitTypes = new QHBoxLayout;
+    for (QRadioButton* option : optBox)
+        unitTypes->addWidget(option, 1);
+    const char* const captions[4] = {" Unit Type", " Name or Number", " Boarding Rate", " Size Of This Unit"};
+    for (int row = 1; row <= 4; ++row) {
+        QLabel* caption = boarding::borderedLabel(QString::fromLatin1(captions[row - 1]), 2235, 360, this);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        rows->addWidget(caption, row, 0);
+    }
+    rows->addLayout(unitTypes, 1, 1);
+    for (int i = 0; i < 3; ++i)
+        rows->addWidget(txtBox[i], 2 + i, 1, Qt::AlignLeft);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdSave);
+    commands->addStretch();
+    commands->addWidget(cmdClear);
+    commands->addStretch();
+    commands->addWidget(cmdExit);
+    rows->setRowMinimumHeight(5, twipsToPixels(30));
+    rows->addLayout(commands, 6, 0, 1, 2);
+}
+
+void frmAddKennels::connectSignals()
+{
+    connect(cmdSave, &QPushButton::clicked, this, &frmAddKennels::save);
+    connect(cmdClear, &QPushButton::clicked, this, &frmAddKennels::clear);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QString frmAddKennels::unitNumber(int&)
+{
+    return {};
+}
+
+void frmAddKennels::save()
+{
+    try {
+        kit::showHourglass();
+        std::vector<QString> strText(5);
+        for (const QRadioButton* option : optBox) {
+            if (option->isChecked()) {
+                strText[0] = option->text();
+                break;
+            }
+        }
+        strText[1] = txtBox[0]->text();
+        strText[2] = txtBox[2]->text();
+        int number = 0;
+        strText[3] = unitNumber(number);
+        toSingle(txtBox[1]->text());
+        kit::showDefaultPointer();
+    } catch (const std::exception&) {
+        const ErrorDescription error = currentError();
+        kit::windowMsgBox(QStringLiteral("Error:  %1  -  %2")
+                              .arg(error.number)
+                              .arg(QString::fromStdString(error.description)));
+    }
+}
+
+void frmAddKennels::clear()
+{
+    kit::clearOptions({optBox[0], optBox[1], optBox[2], optBox[3]});
+    for (QLineEdit* box : txtBox)
+        box->clear();
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = kit::registerWindow<frmAddKennels>(QStringLiteral("frmAddKennels"));
+
+}  // namespace

@@ -1,0 +1,179 @@
+#include "app/boarding/frmBookings.h"
+
+#include "app/boarding/ListRows.h"
+#include "app/boarding/ScheduleList.h"
+#include "app/boarding/WindowLook.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/ReportList.h"
+#include "app/shell/Twips.h"
+#include "app/shell/WindowCatalog.h"
+#include "app/shell/modGlobal.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using kit::twipsToPixels;
+
+const QColor kDarkBlue(0, 0, 0xC0);
+
+struct DataLabel {
+    const char* heading;
+    int widthTwips;
+    int column;  // of the list, read by a click
+};
+
+constexpr DataLabel kLabels[5] = {
+    {"Booking No.", 1575, boarding::schedKey},
+    {"Client", 3255, boarding::schedClient},
+    {"Arrive On", 1575, boarding::schedArriveOn},
+    {"Arrive Time", 1575, boarding::schedArriveTime},
+    {"Pet Name", 2415, boarding::schedPetName},
+};
+
+}  // namespace
+
+frmBookings::frmBookings(LibraryFactory newLibraryObject, QWidget* parent)
+    : kit::ChildWindow(QStringLiteral(".2   Delete Current Boarding Reservations"), parent)
+{
+    createControls();
+    createLayout();
+    connectSignals();
+    // When no new object can be made, the one before stays.
+    try {
+        if (auto object = newLibraryObject())
+            objWoofinch = std::move(object);
+    } catch (const std::exception&) {
+    }
+    FillAdvanceBookingList();
+}
+
+void frmBookings::createControls()
+{
+    setFont(boarding::namedFont("Verdana", 8.25));
+    boarding::paintBackground(this);
+
+    lvBookings = new kit::ReportList(this);
+    lvBookings->setFont(boarding::namedFont("Arial", 9.75));
+    lvBookings->setFixedSize(twipsToPixels(10455), twipsToPixels(4215));
+    boarding::setScheduleColumns(*lvBookings, QStringLiteral("Booking No."), 1500, 3000);
+    lvBookings->sortOnHeaderClick();
+
+    QPalette highlight = palette();
+    highlight.setColor(QPalette::Window, palette().color(QPalette::Light));
+    for (int i = 0; i < 5; ++i) {
+        // The pet name's label is designed with a blank.
+        const QString designed = i == 4 ? QStringLiteral(" ") : QString();
+        lblData[i] = boarding::borderedLabel(designed, kLabels[i].widthTwips, 375, this);
+        lblData[i]->setFont(boarding::namedFont("Arial", 9.75, true));
+        lblData[i]->setAutoFillBackground(true);
+        lblData[i]->setPalette(highlight);
+    }
+    cmdDelete = boarding::commandButton(QStringLiteral("&Delete"), 1215, 495, this);
+    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1215, 495, this);
+    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1215, 495, this);
+}
+
+void frmBookings::createLayout()
+{
+    auto* chosen = new QGridLayout;
+    chosen->setHorizontalSpacing(twipsToPixels(60));
+    chosen->setVerticalSpacing(0);
+    for (int i = 0; i < 5; ++i) {
+        QLabel* heading =
+            boarding::borderedLabel(QString::fromLatin1(kLabels[i].heading), kLabels[i].widthTwips, 315, this);
+        heading->setFont(boarding::namedFont("Arial", 9.75, true));
+        boarding::setCaptionColour(heading, kDarkBlue);
+        chosen->addWidget(heading, 0, i);
+        chosen->addWidget(lblData[i], 1, i);
+    }
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdDelete);
+    commands->addStretch();
+    commands->addWidget(cmdCancel);
+    commands->addStretch();
+    commands->addWidget(cmdExit);
+
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(twipsToPixels(120), twipsToPixels(120), twipsToPixels(120), twipsToPixels(120));
+    window->setSpacing(twipsToPixels(180));
+    window->addWidget(lvBookings);
+    window->addLayout(chosen);
+    window->addLayout(commands);
+}
+
+void frmBookings::connectSignals()
+{
+    boarding::onListClick(lvBookings, [this] { chooseRow(); });
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBookings::remove);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmBookings::ClearLabels);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void frmBookings::FillAdvanceBookingList()
+{
+    kit::showHourglass();
+    try {
+        rsShared = objWoofinch ? objWoofinch->LoadCurrentBookings() : nullptr;
+    } catch (const std::exception&) {
+        rsShared = nullptr;
+    }
+    if (rsShared)
+        boarding::addScheduleRows(*lvBookings, *rsShared);
+    CloseRecordset();
+    kit::showDefaultPointer();
+}
+
+void frmBookings::chooseRow()
+{
+    const QList<QTreeWidgetItem*> selected = lvBookings->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const QTreeWidgetItem* row = selected.first();
+    lblData[0]->setText(kit::ReportList::keyOf(row));
+    for (int i = 1; i < 5; ++i)
+        lblData[i]->setText(row->text(kLabels[i].column));
+}
+
+void frmBookings::ClearLabels()
+{
+    for (QLabel* label : lblData)
+        label->clear();
+}
+
+void frmBookings::remove()
+{
+    const QString key = lblData[0]->text();
+    if (key.isEmpty())
+        return;
+    bool deleted = false;
+    try {
+        deleted = objWoofinch && objWoofinch->DeleteBooking(key.toStdString());
+    } catch (const std::exception&) {
+    }
+    kit::showDefaultPointer();
+
+    if (!deleted) {
+        kit::windowMsgBox(QStringLiteral("Booking Record was NOT Deleted! "), msgbox::vbExclamation + msgbox::vbOKOnly);
+        return;
+    }
+    lvBookings->clear();
+    FillAdvanceBookingList();
+    ClearLabels();
+    if (kit::windowMsgBox(QStringLiteral("Booking Record Deleted! \r\n\r\n"
+                                         "Do you want to delete another Booking record? "),
+                          msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2,
+                          QStringLiteral("Record Removed Successfully")) != msgbox::vbYes)
+        close();
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = kit::registerWindow<frmBookings>(QStringLiteral("frmBookings"));
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// frmBookings: removes advance bookings, the reservations arriving later than
+// this moment yesterday. A click on a row shows its key, client, arrival and pet
+// in five labels; the key label is the chosen reservation, which Delete removes.
+
+#include "app/shell/ChildWindow.h"
+#include "library/ClassFactory.h"
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+
+namespace kit {
+class ReportList;
+}
+
+class frmBookings : public kit::ChildWindow {
+    Q_OBJECT
+public:
+    // Makes the library object that the load stores in objWoofinch (null: none made).
+    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmBookings(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    kit::ReportList* lvBookings = nullptr;
+    QLabel* lblData[5]{};  // key, client, arrival date, arrival time, pet name
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+private slots:
+    void remove();
+    void ClearLabels();
+
+private:
+    void createControls();
+    void createLayout();
+    void connectSignals();
+    void FillAdvanceBookingList();
+    void chooseRow();
+};

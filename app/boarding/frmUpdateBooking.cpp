@@ -1,0 +1,329 @@
+#include "app/boarding/frmUpdateBooking.h"
+
+#include "app/boarding/BookingEditor.h"
+#include "app/boarding/BookingRowCopy.h"
+#include "app/boarding/ListRows.h"
+#include "app/boarding/OpenBookingList.h"
+#include "app/boarding/WindowLook.h"
+#include "app/reports/OpenReport.h"
+#include "app/shell/EnterChain.h"
+#include "app/shell/Hourglass.h"
+#include "app/shell/OptionPair.h"
+#include "app/shell/TrimFields.h"
+#include "app/shell/Twips.h"
+#include "app/shell/WindowCatalog.h"
+#include "app/shell/modGlobal.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+using boarding::setCaptionColour;
+using kit::twipsToPixels;
+
+const QColor kBlue(0, 0, 255);
+const QColor kRed(255, 0, 0);
+
+// The profile sheet of the booking. It needs nothing of the window, which may
+// have closed while the user waited for the sheet.
+void PrintProfileSheet(QMdiArea* area, const QString& key)
+{
+    const auto failure = reports::OpenReport(area, reports::ReportId::rptProfile, key, reports::kSingleRecord);
+    if (failure && failure->number() == reports::kPrinterError)
+        reports::showPrinterErrorBox();
+}
+
+bool isEnter(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+}  // namespace
+
+frmUpdateBooking::frmUpdateBooking(LibraryFactory newLibraryObject, QWidget* parent)
+    : kit::ChildWindow(QStringLiteral(".2   Update Boarding Reservations"), parent)
+{
+    createControls();
+    createLayout();
+    connectSignals();
+    load(newLibraryObject);
+}
+
+void frmUpdateBooking::createControls()
+{
+    setFont(boarding::namedFont("Arial", 9.75));
+    boarding::paintBackground(this);
+
+    lblHeader = new QLabel(this);
+    lblHeader->setAlignment(Qt::AlignCenter);
+    lblHeader->setFont(boarding::namedFont("Arial Black", 14.25, true));
+
+    lvBookings = new boarding::OpenBookingList(this);
+    lvBookings->setFont(boarding::namedFont("Arial", 9));
+    // Across the whole window, however wide the editor below makes it.
+    lvBookings->setFixedHeight(twipsToPixels(1575));
+
+    editor_ = new boarding::BookingEditor(boarding::EditorForm::Update, this);
+    createDepartedFrame();
+
+    cmdUpdate = boarding::commandButton(QStringLiteral("&Update"), 1335, 495, this);
+    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1335, 495, this);
+    cmdDelete = boarding::commandButton(QStringLiteral("&Delete"), 1335, 495, this);
+    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1335, 495, this);
+
+    lblID = new QLabel(this);
+    lblID->hide();
+}
+
+void frmUpdateBooking::createDepartedFrame()
+{
+    fraDeparted = new QGroupBox(QStringLiteral("[ Departed ]"), this);
+    fraDeparted->setFont(boarding::namedFont("Arial Black", 9.75, true));
+    fraDeparted->setToolTip(QStringLiteral(" Has this pet left or is it still in residence? "));
+    fraDeparted->setFixedSize(twipsToPixels(5295), twipsToPixels(855));
+    auto* options = new QHBoxLayout(fraDeparted);
+    options->setContentsMargins(twipsToPixels(180), 0, 0, 0);
+    options->setSpacing(twipsToPixels(615));
+    const char* const captions[2] = {"YES", "NO"};
+    for (int i = 0; i < 2; ++i) {
+        optDepart[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraDeparted);
+        optDepart[i]->setFont(boarding::namedFont("Arial", 9.75, true));
+        optDepart[i]->setFixedSize(twipsToPixels(1095), twipsToPixels(285));
+        setCaptionColour(optDepart[i], kBlue);
+        optDepart[i]->installEventFilter(this);
+        options->addWidget(optDepart[i]);
+    }
+    options->addStretch();
+    editor_->placeBelowDayCare(fraDeparted);
+}
+
+void frmUpdateBooking::createLayout()
+{
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(twipsToPixels(120), twipsToPixels(60), twipsToPixels(105), twipsToPixels(120));
+    window->setSpacing(twipsToPixels(120));
+    window->addWidget(lblHeader);
+    window->addWidget(lvBookings);
+    window->addWidget(editor_);
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    for (QPushButton* command : {cmdUpdate, cmdCancel, cmdDelete, cmdExit})
+        commands->addWidget(command);
+    commands->addStretch();
+    window->addLayout(commands);
+}
+
+void frmUpdateBooking::connectSignals()
+{
+    connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdateBooking::update);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmUpdateBooking::clear);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmUpdateBooking::remove);
+    connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+
+    boarding::onListClick(lvBookings, [this] {
+        if (copySelectedRow(boarding::TimeCut::Click))
+            kit::giveFocus(editor_->txtBox[2], kit::FocusForm::SelectText);
+    });
+    lvBookings->installEventFilter(this);
+    for (int i = 0; i < 2; ++i) {
+        connect(optDepart[i], &QRadioButton::toggled, this, [this, i](bool chosen) {
+            if (chosen)
+                showDepartedChoice(i, true);
+        });
+    }
+}
+
+void frmUpdateBooking::load(const LibraryFactory& newLibraryObject)
+{
+    // When no new object can be made, the one before stays.
+    try {
+        if (auto object = newLibraryObject())
+            objWoofinch = std::move(object);
+    } catch (const std::exception&) {
+    }
+    lblHeader->setText(strCompany);
+    const QPixmap picture(installationFolder() + QLatin1String("/images/wf000.png"));
+    if (!picture.isNull())
+        editor_->imgBox->setPixmap(
+            picture.scaled(editor_->imgBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    editor_->setInitialDates();
+    for (QCheckBox* half : editor_->chkAMPM)
+        half->setChecked(false);
+    editor_->FillClientList();
+    editor_->FillVetList();
+    FillBookingList();
+}
+
+void frmUpdateBooking::FillBookingList()
+{
+    kit::showHourglass();
+    lvBookings->clear();
+    ado::Variant loaded;
+    try {
+        if (objWoofinch)
+            loaded = objWoofinch->LoadUpdateBookings();
+    } catch (const std::exception&) {
+    }
+    if (const std::shared_ptr<ado::Recordset> records = loaded.toRecordset()) {
+        lvBookings->addBookings(*records);
+        records->Close();
+    }
+    kit::showDefaultPointer();
+}
+
+bool frmUpdateBooking::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lvBookings && isEnter(event)) {
+        // The Enter is consumed; the focus stays where the editor's handlers leave it.
+        copySelectedRow(boarding::TimeCut::Enter);
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 0; i < 2; ++i) {
+            if (watched == optDepart[i] && optDepart[i]->isChecked())
+                showDepartedChoice(i, false);
+        }
+    }
+    return kit::ChildWindow::eventFilter(watched, event);
+}
+
+bool frmUpdateBooking::copySelectedRow(boarding::TimeCut cut)
+{
+    kit::showHourglass();
+    const QList<QTreeWidgetItem*> selected = lvBookings->selectedItems();
+    if (selected.isEmpty()) {
+        kit::showDefaultPointer();
+        return false;
+    }
+    const QTreeWidgetItem& row = *selected.first();
+    lblID->setText(kit::ReportList::keyOf(&row));
+    boarding::copyRowIntoEditor(row, *editor_, cut);
+    // Anything but "YES" is still in residence.
+    optDepart[row.text(boarding::colDeparted) == QLatin1String("YES") ? 0 : 1]->setChecked(true);
+    kit::showDefaultPointer();
+    return true;
+}
+
+void frmUpdateBooking::showDepartedChoice(int index, bool clicked)
+{
+    const bool departed = index == 0;
+    setCaptionColour(optDepart[0], departed ? kRed : QColor(Qt::black));
+    if (clicked)
+        setCaptionColour(fraDeparted, departed ? kBlue : QColor(Qt::black));
+}
+
+void frmUpdateBooking::clear()
+{
+    editor_->clearEntries();
+    kit::clearOptions({optDepart[0], optDepart[1]});
+    for (QRadioButton* option : optDepart)
+        setCaptionColour(option, Qt::black);
+    setCaptionColour(fraDeparted, Qt::black);
+    lblID->clear();
+    kit::giveFocus(lvBookings, kit::FocusForm::Only);
+}
+
+void frmUpdateBooking::update()
+{
+    kit::showHourglass();
+    if (lblID->text().isEmpty()) {
+        kit::windowMsgBox(QStringLiteral("No record selected to update! "), msgbox::vbExclamation + msgbox::vbOKOnly);
+        return;
+    }
+    kit::TrimFields(this);
+    if (!editor_->ValidateBooking())
+        return;
+
+    boarding::BookingRecord record = editor_->record();
+    record.strText[0] = lblID->text().toStdString();
+    record.strText[31] = optDepart[0]->isChecked() ? "YES" : optDepart[1]->isChecked() ? "NO" : "";
+    // The library may rewrite the array's texts, and Clear empties lblID before the sheet prints.
+    const QString printKey = lblID->text();
+    bool updated = false;
+    try {
+        updated = objWoofinch &&
+                  objWoofinch->UpdateBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
+    } catch (const std::exception&) {
+        // A call that fails counts as False.
+    }
+    kit::showDefaultPointer();
+
+    if (!updated) {
+        kit::windowMsgBox(QStringLiteral("Booking Record was NOT Updated! "), msgbox::vbCritical + msgbox::vbOKOnly,
+                          QStringLiteral(" ERROR"));
+        return;
+    }
+    const unsigned question = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
+    if (kit::windowMsgBox(QStringLiteral("Booking Record Updated! \r\n\r\n"
+                                         "Create an updated profile sheet for this pet? "),
+                          question, QStringLiteral("Record Updated Successfully")) == msgbox::vbYes) {
+        clear();
+        FillBookingList();
+        // The wait runs every window's events: this one may be gone when it ends.
+        const QPointer<QMdiArea> area = boarding::mdiAreaOf(this);
+        Wait(1);
+        PrintProfileSheet(area, printKey);
+        return;
+    }
+    if (kit::windowMsgBox(QStringLiteral("Do you want to update another record"), question) == msgbox::vbYes) {
+        clear();
+        FillBookingList();
+    } else {
+        close();
+    }
+}
+
+void frmUpdateBooking::remove()
+{
+    const QString key = lblID->text();
+    if (key.isEmpty()) {
+        kit::windowMsgBox(QStringLiteral("No record selected to delete! "), msgbox::vbExclamation + msgbox::vbOKOnly);
+        return;
+    }
+    bool deleted = false;
+    try {
+        deleted = objWoofinch && objWoofinch->DeleteBooking(key.toStdString());
+    } catch (const std::exception&) {
+    }
+    kit::showDefaultPointer();
+
+    if (!deleted) {
+        kit::windowMsgBox(QStringLiteral("Booking Reservation Record was NOT Deleted! "),
+                          msgbox::vbExclamation + msgbox::vbOKOnly);
+        return;
+    }
+    if (kit::windowMsgBox(QStringLiteral("Booking Reservation Record Deleted! \r\n\r\n"
+                                         "Do you want to delete another Booking Reservation record? "),
+                          msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2,
+                          QStringLiteral("Record Removed Successfully")) != msgbox::vbYes) {
+        close();
+        return;
+    }
+    clear();
+    FillBookingList();
+    if (lvBookings->topLevelItemCount() == 0) {
+        kit::windowMsgBox(QStringLiteral("No more Booking Reservation records exist! "),
+                          msgbox::vbExclamation + msgbox::vbOKOnly);
+        close();
+    }
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = kit::registerWindow<frmUpdateBooking>(QStringLiteral("frmUpdateBooking"));
+
+}  // namespace

@@ -1,0 +1,68 @@
+#pragma once
+// frmUpdateBooking: changes, marks departed, reprints or deletes a reservation
+// not yet departed. The open reservations across the top; a click (or Enter) on
+// one copies it into the reservation editor below and makes it the chosen
+// reservation (lblID), on which Update and Delete act alone.
+
+#include "app/shell/ChildWindow.h"
+#include "library/ClassFactory.h"
+
+#include <functional>
+#include <memory>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace boarding {
+class BookingEditor;
+class OpenBookingList;
+enum class TimeCut;
+}  // namespace boarding
+
+class frmUpdateBooking : public kit::ChildWindow {
+    Q_OBJECT
+public:
+    // Makes the library object that the load stores in objWoofinch (null: none made).
+    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmUpdateBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    boarding::BookingEditor* editor() const { return editor_; }
+    QLabel* lblHeader = nullptr;
+    boarding::OpenBookingList* lvBookings = nullptr;
+    QGroupBox* fraDeparted = nullptr;
+    QRadioButton* optDepart[2]{};  // YES (departed), NO (still in residence)
+    QPushButton* cmdUpdate = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdExit = nullptr;
+    QLabel* lblID = nullptr;  // the chosen reservation's key; never shown
+
+    // Empties the list and fills it again with the reservations not departed.
+    void FillBookingList();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void update();
+    void clear();
+    void remove();
+
+private:
+    void createControls();
+    void createDepartedFrame();
+    void createLayout();
+    void connectSignals();
+    void load(const LibraryFactory& newLibraryObject);
+
+    // Copies the list's selected row into the editor; false when none is selected.
+    bool copySelectedRow(boarding::TimeCut cut);
+    // The colours of a Departed choice: its click, or the option taking the focus.
+    void showDepartedChoice(int index, bool clicked);
+
+    boarding::BookingEditor* editor_ = nullptr;
+};

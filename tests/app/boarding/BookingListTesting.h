@@ -1,0 +1,69 @@
+#pragma once
+// What the reservation list window tests share: reservations stored in the
+// test's database, the update window over them, and clicks and keys in a list.
+
+#include "app/boarding/frmUpdateBooking.h"
+#include "app/reports/ReportDefinitions.h"
+#include "tests/app/boarding/BookingTesting.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class QTreeWidget;
+
+namespace booking_testing {
+
+// A stored reservation; every field has a value unless a test says otherwise.
+struct StoredBooking {
+    std::string key;
+    std::string client = kJane;
+    std::string custId = "C-1";
+    std::string pet = "Rex";
+    std::string type = "Large Dog";
+    std::string breed = "Beagle";
+    std::string sex = "Female";
+    int age = 4;
+    std::string vet = "Dr Ames";
+    std::string vacs = "YES";
+    int arriveInDays = 0;  // from today's midnight
+    std::string arriveTime = "8:30 AM";
+    int departInDays = 3;
+    std::string departTime = "5:30 PM";
+    std::string dayCare = "NO";
+    std::optional<double> fee = 0.0;  // none: Null
+    std::string departed = "NO";
+    std::string runCage = "R-3";
+};
+
+class BookingListTest : public BookingWindowTest {
+protected:
+    void TearDown() override;
+
+    void insertBooking(const StoredBooking& booking);
+    // A stored column of a reservation, as text.
+    std::string stored(const std::string& key, const std::string& column);
+
+    // Opens the update window as the main window's command does.
+    frmUpdateBooking* openUpdate();
+    boarding::BookingEditor& editor() const { return *updateWindow->editor(); }
+    QWidget* focused() const { return updateWindow->focusWidget(); }
+    bool updateWindowOpen();
+
+    // The texts of one column, top to bottom.
+    static QStringList columnTexts(const QTreeWidget* list, int column);
+    // A left click on the row with the key, as the user clicks it.
+    static void clickRow(QTreeWidget* list, const QString& key);
+    // Selects the row with the key and presses a key in the list.
+    static void pressInList(QTreeWidget* list, const QString& key, Qt::Key pressed);
+    // A click on a column header.
+    static void clickHeader(QTreeWidget* list, int column);
+
+    // The words of a report's preview; empty when it shows none. previews: how many show.
+    QString previewWords(reports::ReportId id, int* previews = nullptr);
+
+    frmUpdateBooking* updateWindow = nullptr;
+};
+
+}  // namespace booking_testing
