@@ -1,6 +1,7 @@
 #include "app/boarding/frmAddBooking.h"
 
 #include "app/boarding/BookingEditor.h"
+#include "app/boarding/WindowLook.h"
 #include "app/reports/OpenReport.h"
 #include "app/shell/EnterChain.h"
 #include "app/shell/Hourglass.h"
@@ -32,32 +33,6 @@ void showNotSaved()
                       QStringLiteral(" ERROR"));
 }
 
-QFont namedFont(const char* family, double points, bool bold = false)
-{
-    QFont chosen(QString::fromLatin1(family));
-    chosen.setPointSizeF(points);
-    chosen.setBold(bold);
-    return chosen;
-}
-
-QPushButton* button(const QString& text, QWidget* parent)
-{
-    auto* command = new QPushButton(text, parent);
-    command->setFont(namedFont("Arial Black", 12, true));
-    command->setFixedSize(twipsToPixels(1335), twipsToPixels(495));
-    command->setAutoDefault(false);
-    return command;
-}
-
-// The profile sheet of the booking. It needs nothing of the window, which may
-// have closed while the user waited for the sheet.
-void PrintProfileSheet(QMdiArea* area, const QString& key)
-{
-    const auto failure = reports::OpenReport(area, reports::ReportId::rptProfile, key, reports::kSingleRecord);
-    if (failure && failure->number() == reports::kPrinterError)
-        reports::showPrinterErrorBox();
-}
-
 }  // namespace
 
 frmAddBooking::frmAddBooking(LibraryFactory newLibraryObject, QWidget* parent)
@@ -71,7 +46,7 @@ frmAddBooking::frmAddBooking(LibraryFactory newLibraryObject, QWidget* parent)
 
 void frmAddBooking::createControls()
 {
-    setFont(namedFont("Arial", 9.75));
+    setFont(boarding::namedFont("Arial", 9.75));
     setAutoFillBackground(true);
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -79,11 +54,11 @@ void frmAddBooking::createControls()
 
     lblHeader = new QLabel(this);
     lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setFont(namedFont("Arial Black", 14.25, true));
+    lblHeader->setFont(boarding::namedFont("Arial Black", 14.25, true));
     editor_ = new boarding::BookingEditor(boarding::EditorForm::NewReservation, this);
-    cmdSave = button(QStringLiteral("&Save"), this);
-    cmdCancel = button(QStringLiteral("&Clear"), this);
-    cmdExit = button(QStringLiteral("e&Xit"), this);
+    cmdSave = boarding::commandButton(QStringLiteral("&Save"), 1335, 495, this);
+    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1335, 495, this);
+    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1335, 495, this);
 }
 
 void frmAddBooking::createLayout()
@@ -199,15 +174,9 @@ void frmAddBooking::save()
         return;
     }
     // The wait runs every window's events: this one may be gone when it ends.
-    const QPointer<QMdiArea> area = mdiArea();
+    const QPointer<QMdiArea> area = boarding::mdiAreaOf(this);
     Wait(1);
-    PrintProfileSheet(area, key);
-}
-
-QMdiArea* frmAddBooking::mdiArea() const
-{
-    const auto* frame = qobject_cast<const QMdiSubWindow*>(parentWidget());
-    return frame ? frame->mdiArea() : nullptr;
+    reports::printRecord(area, reports::ReportId::rptProfile, key);
 }
 
 namespace {

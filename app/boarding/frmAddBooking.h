@@ -46,7 +46,6 @@ private:
     // The next booking key, "B-" and keyNumber, which it sets: 0 when the
     // allocator gave no number.
     static QString BuildBookingID(int& keyNumber);
-    QMdiArea* mdiArea() const;
 
     boarding::BookingEditor* editor_ = nullptr;
 };

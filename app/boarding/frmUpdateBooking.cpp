@@ -35,15 +35,6 @@ using kit::twipsToPixels;
 const QColor kBlue(0, 0, 255);
 const QColor kRed(255, 0, 0);
 
-// The profile sheet of the booking. It needs nothing of the window, which may
-// have closed while the user waited for the sheet.
-void PrintProfileSheet(QMdiArea* area, const QString& key)
-{
-    const auto failure = reports::OpenReport(area, reports::ReportId::rptProfile, key, reports::kSingleRecord);
-    if (failure && failure->number() == reports::kPrinterError)
-        reports::showPrinterErrorBox();
-}
-
 bool isEnter(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -276,7 +267,7 @@ void frmUpdateBooking::update()
         // The wait runs every window's events: this one may be gone when it ends.
         const QPointer<QMdiArea> area = boarding::mdiAreaOf(this);
         Wait(1);
-        PrintProfileSheet(area, printKey);
+        reports::printRecord(area, reports::ReportId::rptProfile, printKey);
         return;
     }
     if (kit::windowMsgBox(QStringLiteral("Do you want to update another record"), question) == msgbox::vbYes) {

@@ -111,4 +111,11 @@ void showPrinterErrorBox()
     msgbox::MsgBox("Make sure your printer is ON and has paper! ", msgbox::vbCritical, "Printer Error");
 }
 
+void printRecord(QMdiArea* mdiArea, ReportId report, const QString& key)
+{
+    const auto failure = OpenReport(mdiArea, report, key, kSingleRecord);
+    if (failure && failure->number() == kPrinterError)
+        showPrinterErrorBox();
+}
+
 }  // namespace reports

@@ -15,10 +15,7 @@
 // its arrival schedules and the arrivals windows keep the instance:
 //     reports::OpenReport(mdiArea, reports::ReportId::rptArrivalsToday, {}, reports::kArrivalSchedule);
 // a window that prints one record and handles the failure itself:
-//     if (auto failure = reports::OpenReport(mdiArea, reports::ReportId::rptProfile, key,
-//                                            reports::kSingleRecord);
-//         failure && failure->number() == reports::kPrinterError)
-//         reports::showPrinterErrorBox();
+//     reports::printRecord(mdiArea, reports::ReportId::rptProfile, key);
 
 #include "app/reports/ReportDefinitions.h"
 #include "app/reports/ReportOutput.h"
@@ -66,5 +63,10 @@ std::optional<RuntimeError> OpenReport(QMdiArea* area, ReportId report, const QS
 // The box of the windows that print single records when the printer fails:
 // "Make sure your printer is ON and has paper! ", critical icon, "Printer Error".
 void showPrinterErrorBox();
+
+// How the windows print one record: the report opened for the key, and a
+// printer failure answered with the printer box. Needs nothing of the calling
+// window, which may have closed meanwhile.
+void printRecord(QMdiArea* mdiArea, ReportId report, const QString& key);
 
 }  // namespace reports
