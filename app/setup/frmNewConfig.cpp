@@ -1,43 +1,88 @@
 #include "app/setup/frmNewConfig.h"
 
+#include "app/setup/ProfileEditor.h"
+#include "app/setup/ProfileSave.h"
+#include "app/setup/UserWindowLook.h"
+#include "app/shell/Hourglass.h"
 #include "app/shell/Installation.h"
+#include "app/shell/Twips.h"
 #include "app/shell/WindowCaption.h"
 #include "app/shell/modGlobal.h"
-#include "platform/msgbox/msgbox.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using kit::twipsToPixels;
+
 frmNewConfig::frmNewConfig()
 {
-    kit::setWindowIdentity(this, QStringLiteral(".2   Business Profile"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
                    Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setup::paintUserWindow(this);
+    createControls();
+    createLayout();
+    connectSignals();
+    load();
+}
+
+void frmNewConfig::createControls()
+{
+    editor_ = new setup::ProfileEditor(setup::ProfileForm::FirstRun, this);
+    cmdSave = setup::commandButton(QStringLiteral("&Save"), this);
+    cmdExit = setup::commandButton(QStringLiteral("e&Xit"), this);
+    // No button of this window answers Enter in a box: that moves along the boxes.
+    for (QPushButton* command : {cmdSave, cmdExit}) {
+        command->setAutoDefault(false);
+        command->setMinimumWidth(twipsToPixels(1335));
+    }
+    editor_->chainEnterTo(cmdSave);
+}
+
+void frmNewConfig::createLayout()
+{
+    auto* commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(cmdSave);
+    commands->addWidget(cmdExit);
+    commands->addStretch();
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Woofinch has no business profile yet."), this));
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    auto* cmdExit = new QPushButton(QStringLiteral("e&Xit"), this);
-    cmdExit->setObjectName(QStringLiteral("cmdExit"));
-    buttons->addWidget(cmdExit);
-    layout->addLayout(buttons);
+    layout->setContentsMargins(twipsToPixels(180), twipsToPixels(120), twipsToPixels(180), twipsToPixels(180));
+    layout->setSpacing(twipsToPixels(180));
+    layout->addWidget(editor_);
+    layout->addLayout(commands);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    connect(cmdExit, &QPushButton::clicked, this, &frmNewConfig::cmdExit_Click);
+}
 
+void frmNewConfig::connectSignals()
+{
+    connect(cmdSave, &QPushButton::clicked, this, &frmNewConfig::cmdSave_Click);
+    connect(cmdExit, &QPushButton::clicked, this, &frmNewConfig::reject);
+}
+
+void frmNewConfig::load()
+{
     try {
         createObjWoofinch();
     } catch (...) {
         // objWoofinch keeps the object it held.
     }
+    kit::setWindowIdentity(this, QStringLiteral(".2   Business Profile and Configuration"));
+    editor_->selectFirstRate();
+    editor_->loadTaxText();
+    kit::showDefaultPointer();
 }
 
-void frmNewConfig::cmdExit_Click()
+void frmNewConfig::cmdSave_Click()
 {
-    reject();
+    if (!setup::saveProfile(*editor_, {&kennel::Woofinch::AddConfig, "Add Configuration Procedure"}))
+        return;
+    kit::windowMsgBox(QStringLiteral("Configuration Informated Saved! \r\n\r\nClick OK to continue loading Woofinch. "),
+                      msgbox::vbInformation + msgbox::vbOKOnly);
+    // Hidden, the window ends its modal show and start-up goes on; it asks nothing more.
+    accept();
 }
 
 void frmNewConfig::reject()

@@ -22,15 +22,21 @@ std::string signedNumber(long number)
 void appendStartupErrorBlock(const std::filesystem::path& folder, long number,
                              const std::string& description)
 {
-    kennel::ErrorBlock block{kTitleBlanks, kLabel, number, description};
+    appendProgramErrorBlock(folder, kLabel, kTitleBlanks, number, description);
+}
+
+void appendProgramErrorBlock(const std::filesystem::path& folder, const std::string& label,
+                             int titleBlanks, long number, const std::string& description)
+{
+    kennel::ErrorBlock block{titleBlanks, label, number, description};
     block.stampTail = "Error:" + signedNumber(number);
     block.labelRule = "---";
     kennel::appendErrorBlock(folder, block);
 }
 
-void showProgramErrorBox(long number, const std::string& description)
+void showProgramErrorBox(long number, const std::string& description, const std::string& module)
 {
-    msgbox::MsgBox("ERROR #" + std::to_string(number) + "\r\n\r\n" + description +
-                       "\r\nIn the: ModMain code module\r\nProcedure: " + strProcedure.toStdString(),
+    msgbox::MsgBox("ERROR #" + std::to_string(number) + "\r\n\r\n" + description + "\r\nIn the: " + module +
+                       " code module\r\nProcedure: " + strProcedure.toStdString(),
                    msgbox::vbCritical + msgbox::vbOKOnly, msgbox::kApplicationTitle);
 }
