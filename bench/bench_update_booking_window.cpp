@@ -5,16 +5,7 @@
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
-#include "app/shell/ChildWindows.h"
-#include "app/shell/modGlobal.h"
-#include "tests/support/TempDatabase.h"
-
-#include <QApplication>
-#include <QMdiArea>
-
-#include <benchmark/benchmark.h>
-
-#include <cstdlib>
+#include "bench/WindowBenchmark.h"
 
 namespace {
 
@@ -23,22 +14,8 @@ constexpr int kDepartedBookings = 1000;
 constexpr int kClients = 1000;
 constexpr int kVets = 100;
 
-void fill(const testing_support::TempDatabase& database)
+void addBookings(ado::Connection& connection)
 {
-    ado::Connection connection;
-    connection.setDataSource(database.file(), testing_support::kTestPassword);
-    connection.Open();
-    connection.BeginTrans();
-    for (int i = 1; i <= kClients; ++i) {
-        const std::string lastName = "Walsh" + std::to_string(i);
-        connection.Execute("INSERT INTO tblClients (CustID, LName, FName, Vet, FullName) VALUES (?, ?, 'Pat', ?, ?)",
-                           {"C-" + std::to_string(i), lastName, "Dr Kim " + std::to_string(i % kVets),
-                            "Pat " + lastName});
-    }
-    for (int i = 1; i <= kVets; ++i) {
-        connection.Execute("INSERT INTO tblVets (VetID, VetName, Clinic) VALUES (?, ?, 'Fenton Animal Clinic')",
-                           {"V-" + std::to_string(i), "Dr Kim " + std::to_string(i)});
-    }
     const ado::DateTime today = ado::DateTime::today();
     for (int i = 1; i <= kOpenBookings + kDepartedBookings; ++i) {
         const int client = i % kClients + 1;
@@ -55,44 +32,21 @@ void fill(const testing_support::TempDatabase& database)
              "Rex " + std::to_string(i), i % 3 == 0 ? "YES" : "NO", today.addDays(i % 30),
              today.addDays(i % 30 + 4), i > kOpenBookings ? "YES" : "NO"});
     }
-    connection.CommitTrans();
-    connection.Close();
 }
 
 void BM_OpenUpdateBookingWindow(benchmark::State& state)
 {
     testing_support::TempDatabase database;
-    fill(database);
-    QMdiArea area;
-    area.resize(1400, 1000);
-    area.show();
-    kit::ChildWindows windows(&area);
-    const auto newLibraryObject = [&database] { return std::make_unique<kennel::Woofinch>(database.folder()); };
-
-    for (auto _ : state) {
-        frmUpdateBooking* window = windows.show<frmUpdateBooking>(newLibraryObject);
-        QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(window);
-
-        state.PauseTiming();
-        if (window->lvBookings->topLevelItemCount() != kOpenBookings)
-            state.SkipWithError("the list does not hold every open reservation");
-        area.closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-    objWoofinch.reset();
+    window_bench::writeRows(database, [](ado::Connection& connection) {
+        window_bench::addClientsAndVets(connection, kClients, kVets, ado::Null{});
+        addBookings(connection);
+    });
+    window_bench::timeOpening<frmUpdateBooking>(
+        state, database, [](benchmark::State& timed, const frmUpdateBooking& window) {
+            if (window.lvBookings->topLevelItemCount() != kOpenBookings)
+                timed.SkipWithError("the list does not hold every open reservation");
+        });
 }
 BENCHMARK(BM_OpenUpdateBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

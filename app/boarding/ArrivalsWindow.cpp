@@ -24,12 +24,7 @@ ArrivalsWindow::ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactor
     createLayout();
     connect(cmrPrintReport, &QPushButton::clicked, this, &ArrivalsWindow::printReport);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    // When no new object can be made, the one before stays.
-    try {
-        if (auto object = newLibraryObject())
-            objWoofinch = std::move(object);
-    } catch (const std::exception&) {
-    }
+    loadLibraryObject(newLibraryObject);
     FillArrivalsList();
 }
 

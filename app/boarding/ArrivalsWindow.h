@@ -3,14 +3,12 @@
 // window's period, and Report, which previews the matching arrival schedule. The
 // list only shows: a click on a row or a header does nothing.
 
+#include "app/boarding/LibraryObject.h"
 #include "app/reports/ReportDefinitions.h"
 #include "app/shell/ChildWindow.h"
 #include "library/ClassFactory.h"
 
 #include <QColor>
-
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -33,8 +31,7 @@ struct ArrivalsPeriod {
 class ArrivalsWindow : public kit::ChildWindow {
     Q_OBJECT
 public:
-    // Makes the library object that the load stores in objWoofinch (null: none made).
-    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+    using LibraryFactory = boarding::LibraryFactory;
 
     QLabel* Label1 = nullptr;
     kit::ReportList* lvBookings = nullptr;

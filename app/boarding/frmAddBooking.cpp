@@ -1,8 +1,8 @@
 #include "app/boarding/frmAddBooking.h"
 
 #include "app/boarding/BookingEditor.h"
+#include "app/boarding/EditorWindow.h"
 #include "app/boarding/WindowLook.h"
-#include "app/reports/OpenReport.h"
 #include "app/shell/EnterChain.h"
 #include "app/shell/Hourglass.h"
 #include "app/shell/TrimFields.h"
@@ -10,14 +10,9 @@
 #include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,14 +42,9 @@ frmAddBooking::frmAddBooking(LibraryFactory newLibraryObject, QWidget* parent)
 void frmAddBooking::createControls()
 {
     setFont(boarding::namedFont("Arial", 9.75));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    boarding::paintBackground(this);
 
-    lblHeader = new QLabel(this);
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setFont(boarding::namedFont("Arial Black", 14.25, true));
+    lblHeader = boarding::headerLabel(this);
     editor_ = new boarding::BookingEditor(boarding::EditorForm::NewReservation, this);
     cmdSave = boarding::commandButton(QStringLiteral("&Save"), 1335, 495, this);
     cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1335, 495, this);
@@ -68,12 +58,7 @@ void frmAddBooking::createLayout()
     window->setSpacing(twipsToPixels(180));
     window->addWidget(lblHeader);
     window->addWidget(editor_);
-    auto* commands = new QHBoxLayout;
-    commands->addStretch();
-    for (QPushButton* command : {cmdSave, cmdCancel, cmdExit})
-        commands->addWidget(command);
-    commands->addStretch();
-    window->addLayout(commands);
+    window->addLayout(boarding::centredCommands({cmdSave, cmdCancel, cmdExit}));
 }
 
 void frmAddBooking::connectSignals()
@@ -85,20 +70,8 @@ void frmAddBooking::connectSignals()
 
 void frmAddBooking::load(const LibraryFactory& newLibraryObject)
 {
-    // When no new object can be made, the one before stays.
-    try {
-        if (auto object = newLibraryObject())
-            objWoofinch = std::move(object);
-    } catch (const std::exception&) {
-    }
-    lblHeader->setText(strCompany);
-    const QPixmap picture(installationFolder() + QLatin1String("/images/wf000.png"));
-    if (!picture.isNull())
-        editor_->imgBox->setPixmap(
-            picture.scaled(editor_->imgBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    editor_->setInitialDates();
-    for (QCheckBox* half : editor_->chkAMPM)
-        half->setChecked(false);
+    boarding::loadLibraryObject(newLibraryObject);
+    boarding::showOpeningEntries(lblHeader, *editor_);
     selectFirstEntries();
     editor_->FillClientList();
     editor_->FillVetList();
@@ -152,13 +125,9 @@ void frmAddBooking::save()
     // The library may rewrite the array's texts; key stays the copy that prints.
     boarding::BookingRecord record = editor_->record();
     record.strText[0] = key.toStdString();
-    bool saved = false;
-    try {
-        saved = objWoofinch &&
-                objWoofinch->AddBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
-    } catch (const std::exception&) {
-        // A call that fails counts as False.
-    }
+    const bool saved = boarding::callLibrary([&record](kennel::Woofinch& library) {
+        return library.AddBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
+    });
     kit::showDefaultPointer();
 
     if (!saved) {
@@ -173,10 +142,7 @@ void frmAddBooking::save()
         close();
         return;
     }
-    // The wait runs every window's events: this one may be gone when it ends.
-    const QPointer<QMdiArea> area = boarding::mdiAreaOf(this);
-    Wait(1);
-    reports::printRecord(area, reports::ReportId::rptProfile, key);
+    boarding::printProfileSheet(this, key);
 }
 
 namespace {

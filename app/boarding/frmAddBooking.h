@@ -3,11 +3,9 @@
 // business name, and Save, Clear and eXit. Save stores the reservation under the
 // next "B-" key and offers its profile sheet; No closes the window.
 
+#include "app/boarding/LibraryObject.h"
 #include "app/shell/ChildWindow.h"
 #include "library/ClassFactory.h"
-
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QMdiArea;
@@ -20,8 +18,7 @@ class BookingEditor;
 class frmAddBooking : public kit::ChildWindow {
     Q_OBJECT
 public:
-    // Makes the library object that the load stores in objWoofinch (null: none made).
-    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+    using LibraryFactory = boarding::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmAddBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);

@@ -43,12 +43,7 @@ frmBookings::frmBookings(LibraryFactory newLibraryObject, QWidget* parent)
     createControls();
     createLayout();
     connectSignals();
-    // When no new object can be made, the one before stays.
-    try {
-        if (auto object = newLibraryObject())
-            objWoofinch = std::move(object);
-    } catch (const std::exception&) {
-    }
+    boarding::loadLibraryObject(newLibraryObject);
     FillAdvanceBookingList();
 }
 
@@ -151,11 +146,8 @@ void frmBookings::remove()
     const QString key = lblData[0]->text();
     if (key.isEmpty())
         return;
-    bool deleted = false;
-    try {
-        deleted = objWoofinch && objWoofinch->DeleteBooking(key.toStdString());
-    } catch (const std::exception&) {
-    }
+    const bool deleted = boarding::callLibrary(
+        [&key](kennel::Woofinch& library) { return library.DeleteBooking(key.toStdString()); });
     kit::showDefaultPointer();
 
     if (!deleted) {

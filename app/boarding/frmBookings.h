@@ -3,11 +3,9 @@
 // this moment yesterday. A click on a row shows its key, client, arrival and pet
 // in five labels; the key label is the chosen reservation, which Delete removes.
 
+#include "app/boarding/LibraryObject.h"
 #include "app/shell/ChildWindow.h"
 #include "library/ClassFactory.h"
-
-#include <functional>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -19,8 +17,7 @@ class ReportList;
 class frmBookings : public kit::ChildWindow {
     Q_OBJECT
 public:
-    // Makes the library object that the load stores in objWoofinch (null: none made).
-    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+    using LibraryFactory = boarding::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmBookings(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);

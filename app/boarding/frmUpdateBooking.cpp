@@ -2,10 +2,10 @@
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/BookingRowCopy.h"
+#include "app/boarding/EditorWindow.h"
 #include "app/boarding/ListRows.h"
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/WindowLook.h"
-#include "app/reports/OpenReport.h"
 #include "app/shell/EnterChain.h"
 #include "app/shell/Hourglass.h"
 #include "app/shell/OptionPair.h"
@@ -14,15 +14,11 @@
 #include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 
-#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QPixmap>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -59,9 +55,7 @@ void frmUpdateBooking::createControls()
     setFont(boarding::namedFont("Arial", 9.75));
     boarding::paintBackground(this);
 
-    lblHeader = new QLabel(this);
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setFont(boarding::namedFont("Arial Black", 14.25, true));
+    lblHeader = boarding::headerLabel(this);
 
     lvBookings = new boarding::OpenBookingList(this);
     lvBookings->setFont(boarding::namedFont("Arial", 9));
@@ -110,12 +104,7 @@ void frmUpdateBooking::createLayout()
     window->addWidget(lblHeader);
     window->addWidget(lvBookings);
     window->addWidget(editor_);
-    auto* commands = new QHBoxLayout;
-    commands->addStretch();
-    for (QPushButton* command : {cmdUpdate, cmdCancel, cmdDelete, cmdExit})
-        commands->addWidget(command);
-    commands->addStretch();
-    window->addLayout(commands);
+    window->addLayout(boarding::centredCommands({cmdUpdate, cmdCancel, cmdDelete, cmdExit}));
 }
 
 void frmUpdateBooking::connectSignals()
@@ -140,20 +129,8 @@ void frmUpdateBooking::connectSignals()
 
 void frmUpdateBooking::load(const LibraryFactory& newLibraryObject)
 {
-    // When no new object can be made, the one before stays.
-    try {
-        if (auto object = newLibraryObject())
-            objWoofinch = std::move(object);
-    } catch (const std::exception&) {
-    }
-    lblHeader->setText(strCompany);
-    const QPixmap picture(installationFolder() + QLatin1String("/images/wf000.png"));
-    if (!picture.isNull())
-        editor_->imgBox->setPixmap(
-            picture.scaled(editor_->imgBox->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    editor_->setInitialDates();
-    for (QCheckBox* half : editor_->chkAMPM)
-        half->setChecked(false);
+    boarding::loadLibraryObject(newLibraryObject);
+    boarding::showOpeningEntries(lblHeader, *editor_);
     editor_->FillClientList();
     editor_->FillVetList();
     FillBookingList();
@@ -244,13 +221,9 @@ void frmUpdateBooking::update()
     record.strText[31] = optDepart[0]->isChecked() ? "YES" : optDepart[1]->isChecked() ? "NO" : "";
     // The library may rewrite the array's texts, and Clear empties lblID before the sheet prints.
     const QString printKey = lblID->text();
-    bool updated = false;
-    try {
-        updated = objWoofinch &&
-                  objWoofinch->UpdateBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
-    } catch (const std::exception&) {
-        // A call that fails counts as False.
-    }
+    const bool updated = boarding::callLibrary([&record](kennel::Woofinch& library) {
+        return library.UpdateBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
+    });
     kit::showDefaultPointer();
 
     if (!updated) {
@@ -264,10 +237,7 @@ void frmUpdateBooking::update()
                           question, QStringLiteral("Record Updated Successfully")) == msgbox::vbYes) {
         clear();
         FillBookingList();
-        // The wait runs every window's events: this one may be gone when it ends.
-        const QPointer<QMdiArea> area = boarding::mdiAreaOf(this);
-        Wait(1);
-        reports::printRecord(area, reports::ReportId::rptProfile, printKey);
+        boarding::printProfileSheet(this, printKey);
         return;
     }
     if (kit::windowMsgBox(QStringLiteral("Do you want to update another record"), question) == msgbox::vbYes) {
@@ -285,11 +255,8 @@ void frmUpdateBooking::remove()
         kit::windowMsgBox(QStringLiteral("No record selected to delete! "), msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    bool deleted = false;
-    try {
-        deleted = objWoofinch && objWoofinch->DeleteBooking(key.toStdString());
-    } catch (const std::exception&) {
-    }
+    const bool deleted = boarding::callLibrary(
+        [&key](kennel::Woofinch& library) { return library.DeleteBooking(key.toStdString()); });
     kit::showDefaultPointer();
 
     if (!deleted) {

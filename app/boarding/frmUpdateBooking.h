@@ -4,11 +4,9 @@
 // one copies it into the reservation editor below and makes it the chosen
 // reservation (lblID), on which Update and Delete act alone.
 
+#include "app/boarding/LibraryObject.h"
 #include "app/shell/ChildWindow.h"
 #include "library/ClassFactory.h"
-
-#include <functional>
-#include <memory>
 
 class QGroupBox;
 class QLabel;
@@ -24,8 +22,7 @@ enum class TimeCut;
 class frmUpdateBooking : public kit::ChildWindow {
     Q_OBJECT
 public:
-    // Makes the library object that the load stores in objWoofinch (null: none made).
-    using LibraryFactory = std::function<std::unique_ptr<kennel::Woofinch>()>;
+    using LibraryFactory = boarding::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmUpdateBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);

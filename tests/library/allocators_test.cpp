@@ -2,6 +2,7 @@
 
 #include "library/Woofinch.h"
 #include "library/schema.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
@@ -85,9 +86,7 @@ TEST(Allocators, AMissingTableShowsTheBoxAndGivesNothing)
     ScriptedMsgBox boxes;
     boxes.answerDefault();
     EXPECT_EQ(library.FetchInventoryID(), nullptr);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().prompt, "ERROR # -2147217900\r\n\r\nno such table: tblInventory\r\n"
-                                   "In the Dynamic Link Library\r\nFunction: FetchInventoryID");
-    EXPECT_EQ(library.strFunction(), "FetchInventoryID");
+    ASSERT_NO_FATAL_FAILURE(library_testing::expectOnlyErrorBox(boxes, library, -2147217900,
+                                                                "no such table: tblInventory", "FetchInventoryID"));
     EXPECT_FALSE(std::filesystem::exists(database.folder() / "error.log"));
 }

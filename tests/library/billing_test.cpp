@@ -2,16 +2,16 @@
 // each write and delete, the questions the deletes ask, and failures undone.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
@@ -66,12 +66,6 @@ void addClient(TempDatabase& database)
 std::string account(TempDatabase& database, const std::string& column)
 {
     return database.scalar("SELECT " + column + " FROM tblClients WHERE CustID = 'C-1'");
-}
-
-std::string readLog(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace
@@ -156,15 +150,12 @@ TEST(DeleteInvoice, AsksTwiceAndTakesBackOnlyWhatTheInvoiceAdded)
         EXPECT_EQ(account(database, "TotalPaid"), totalPaid);
         EXPECT_EQ(account(database, "Days"), "5");
         ASSERT_EQ(boxes.shown().size(), c.answers.size());
-        EXPECT_EQ(boxes.shown()[0].prompt, "Delete this Invoice Record? \r\n\r\nOnce deleted it can't be recovered! ");
-        EXPECT_EQ(boxes.shown()[0].style, kDeleteStyle);
-        EXPECT_EQ(boxes.shown()[0].title, "** WARNING **");
-        if (c.answers.size() > 1) {
-            EXPECT_EQ(boxes.shown()[1].prompt,
-                      "Subtract the amount of this deleted invoice \r\nfrom the Client's balance due amount? ");
-            EXPECT_EQ(boxes.shown()[1].style, kCorrectionStyle);
-            EXPECT_EQ(boxes.shown()[1].title, "Woofinch");
-        }
+        expectBox(boxes.shown()[0], "Delete this Invoice Record? \r\n\r\nOnce deleted it can't be recovered! ",
+                  kDeleteStyle, "** WARNING **");
+        if (c.answers.size() > 1)
+            expectBox(boxes.shown()[1],
+                      "Subtract the amount of this deleted invoice \r\nfrom the Client's balance due amount? ",
+                      kCorrectionStyle, "Woofinch");
     }
 }
 
@@ -204,13 +195,11 @@ TEST(AddReceipt, LowersTheBalanceAndADeletedPaymentPutsItBack)
     EXPECT_EQ(account(database, "TotalPaid"), "40");
     EXPECT_EQ(account(database, "LastDate"), lastDate);
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_EQ(boxes.shown()[0].prompt, "Delete this Payment Record? \r\n\r\nOnce deleted it can't be recovered! ");
-    EXPECT_EQ(boxes.shown()[0].style, kDeleteStyle);
-    EXPECT_EQ(boxes.shown()[0].title, "** WARNING **");
-    EXPECT_EQ(boxes.shown()[1].prompt,
-              "Add the amount of this deleted Payment \r\nback into the Client's balance due amount? ");
-    EXPECT_EQ(boxes.shown()[1].style, kCorrectionStyle);
-    EXPECT_EQ(boxes.shown()[1].title, "Woofinch");
+    expectBox(boxes.shown()[0], "Delete this Payment Record? \r\n\r\nOnce deleted it can't be recovered! ",
+              kDeleteStyle, "** WARNING **");
+    expectBox(boxes.shown()[1],
+              "Add the amount of this deleted Payment \r\nback into the Client's balance due amount? ",
+              kCorrectionStyle, "Woofinch");
 }
 
 TEST(AddReceipt, AReceiptForNoKnownClientKeepsTheWindowsFigure)
@@ -288,8 +277,7 @@ TEST(AddInvoice, AFailureKeepsNeitherTheInvoiceNorTheBalanceAndIsLogged)
 {
     TempDatabase database;
     addClient(database);
-    database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblClients "
-                     "BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
+    refuseChanges(database, "tblClients", {"UPDATE"});
     Woofinch library{database.folder()};
     ScriptedMsgBox boxes;
     boxes.answerDefault();

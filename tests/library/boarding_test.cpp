@@ -2,25 +2,21 @@
 // questions are proven together, over every deleting member, in people_test.cpp.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
 
 // Where each element of a reservation goes (the key, age, dates and fee aside).
-struct Placement {
-    const char* column;
-    int element;
-};
 constexpr Placement kPlacements[] = {
     {"BookingID", 0},   {"Client", 1},      {"CustID", 22},     {"Breed", 2},      {"Sex", 3},
     {"PetName", 4},     {"DogCat", 5},      {"Vet", 6},         {"AgvAnimals", 7}, {"AgvPeople", 8},
@@ -43,36 +39,33 @@ struct Reservation {
 Reservation reservation(const std::string& key, const std::string& prefix = "v")
 {
     Reservation booking;
-    booking.text.resize(33);
-    for (int i = 0; i < 33; ++i)
-        booking.text[i] = prefix + std::to_string(i);
-    booking.text[0] = key;
+    booking.text = numberedRecord(33, prefix, 0, key);
     booking.text[31] = "NO";
     return booking;
 }
 
 ado::RecordsetPtr bookingRow(TempDatabase& database, const std::string& key)
 {
-    auto rows = database.execute("SELECT * FROM tblBookings WHERE BookingID = ?", {key});
-    EXPECT_EQ(rows->RecordCount(), 1) << key;
-    return rows;
+    return storedRow(database, "tblBookings", "BookingID", key);
 }
 
-std::string readLog(const std::filesystem::path& folder)
+// Expects the row to hold what reservation(key, prefix) passed with this age, these dates and this fee.
+void expectStored(const ado::Recordset& row, const std::string& prefix, const std::string& key, int age,
+                  const ado::DateTime& arrive, const ado::DateTime& depart, double fee)
 {
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    expectPlaced(row, kPlacements, prefix, 0, key);
+    EXPECT_EQ(row.Field("Age").toInt(), age);
+    EXPECT_EQ(row.Field("ArriveDate").toDateTime(), arrive);
+    EXPECT_EQ(row.Field("DepartDate").toDateTime(), depart);
+    EXPECT_EQ(row.Field("XtraSng2").toDouble(), fee);
 }
 
 // The keys of the reservations the update window lists (those not departed).
 std::vector<std::string> openBookings(Woofinch& library)
 {
-    std::vector<std::string> keys;
     const auto rows = library.LoadUpdateBookings().toRecordset();
     EXPECT_TRUE(rows);
-    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
-        keys.push_back(rows->Field("BookingID").toString());
-    return keys;
+    return columnValues(*rows, "BookingID");
 }
 
 }  // namespace
@@ -86,14 +79,7 @@ TEST(AddBooking, StoresEveryElementInItsColumn)
     ASSERT_TRUE(library.AddBooking(booking.text, booking.dates, 7, 12.5f));
 
     const auto row = bookingRow(database, "B-1");
-    for (const auto& [column, element] : kPlacements) {
-        SCOPED_TRACE(column);
-        EXPECT_EQ(row->Field(column).toString(), element == 0 ? "B-1" : "v" + std::to_string(element));
-    }
-    EXPECT_EQ(row->Field("Age").toInt(), 7);
-    EXPECT_EQ(row->Field("ArriveDate").toDateTime(), kArrive);
-    EXPECT_EQ(row->Field("DepartDate").toDateTime(), kDepart);
-    EXPECT_EQ(row->Field("XtraSng2").toDouble(), 12.5);
+    expectStored(*row, "v", "B-1", 7, kArrive, kDepart, 12.5);
     EXPECT_EQ(row->Field("Departed").toString(), "NO") << "the column's default";
     EXPECT_EQ(openBookings(library), std::vector<std::string>{"B-1"});
 }
@@ -154,14 +140,7 @@ TEST(UpdateBooking, RewritesTheRowAndItsDepartedMark)
     ASSERT_TRUE(library.UpdateBooking(changed.text, changed.dates, 9, 7.25f));
 
     const auto row = bookingRow(database, "B-1");
-    for (const auto& [column, element] : kPlacements) {
-        SCOPED_TRACE(column);
-        EXPECT_EQ(row->Field(column).toString(), element == 0 ? "B-1" : "u" + std::to_string(element));
-    }
-    EXPECT_EQ(row->Field("Age").toInt(), 9);
-    EXPECT_EQ(row->Field("ArriveDate").toDateTime(), kArrive.addDays(1));
-    EXPECT_EQ(row->Field("DepartDate").toDateTime(), kDepart.addDays(2));
-    EXPECT_EQ(row->Field("XtraSng2").toDouble(), 7.25);
+    expectStored(*row, "u", "B-1", 9, kArrive.addDays(1), kDepart.addDays(2), 7.25);
     EXPECT_EQ(row->Field("Departed").toString(), "YES");
     EXPECT_EQ(bookingRow(database, "B-2")->Field("Client").toString(), "v1") << "other rows stay";
     EXPECT_EQ(openBookings(library), std::vector<std::string>{"B-2"});
@@ -202,22 +181,14 @@ TEST(BookingWrites, AFailureIsLoggedAndReportedAndStoresNothing)
         SCOPED_TRACE(c.member);
         TempDatabase database;
         database.execute("INSERT INTO tblBookings (BookingID, Client) VALUES ('B-1', 'Kept')");
-        database.execute("CREATE TRIGGER refuseInsert BEFORE INSERT ON tblBookings "
-                         "BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
-        database.execute("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON tblBookings "
-                         "BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
+        refuseChanges(database, "tblBookings");
         Woofinch library{database.folder()};
         ScriptedMsgBox boxes;
         boxes.answerDefault();
         auto booking = reservation("B-1");
         EXPECT_FALSE(c.call(library, booking));
-        EXPECT_EQ(boxes.last().prompt, "ERROR # -2147467259\r\n\r\nThe change was refused.\r\n"
-                                        "In the Dynamic Link Library\r\nFunction: " + std::string(c.member));
+        expectRefusalLogged(boxes, database.folder(), c.member);
         EXPECT_EQ(library.strFunction(), c.member);
-        EXPECT_NE(readLog(database.folder()).find(std::string(14, ' ') + "Woofinch - Error Log\r\n"),
-                  std::string::npos);
-        EXPECT_NE(readLog(database.folder()).find(std::string(c.member) + " - DLL Function\r\n"),
-                  std::string::npos);
         EXPECT_EQ(database.count("tblBookings"), 1);
         EXPECT_EQ(bookingRow(database, "B-1")->Field("Client").toString(), "Kept");
     }

@@ -2,25 +2,21 @@
 // proven with every other delete in people_test.cpp.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
 
 // Where each text element of a grooming reservation goes.
-struct Placement {
-    const char* column;
-    int element;
-};
 constexpr Placement kPlacements[] = {
     {"Customer", 0},      {"CustID", 27},      {"GroomCode", 2},   {"Phone1", 3},     {"TimeIn", 4},
     {"Notes", 5},         {"LegsScissors", 6}, {"LegsDeMat", 7},   {"LegsBands", 8},  {"BodyBands", 9},
@@ -46,9 +42,7 @@ struct Grooming {
 Grooming grooming(const std::string& key, const std::string& prefix = "v", float feeBase = 1.0f)
 {
     Grooming record;
-    for (int i = 0; i < 32; ++i)
-        record.text.push_back(prefix + std::to_string(i));
-    record.text[26] = key;
+    record.text = numberedRecord(32, prefix, 26, key);
     for (int i = 0; i < 19; ++i)
         record.fees.push_back(feeBase + static_cast<float>(i) * 0.25f);
     return record;
@@ -56,28 +50,17 @@ Grooming grooming(const std::string& key, const std::string& prefix = "v", float
 
 ado::RecordsetPtr groomRow(TempDatabase& database, const std::string& key)
 {
-    auto rows = database.execute("SELECT * FROM tblGrooming WHERE GroomID = ?", {key});
-    EXPECT_EQ(rows->RecordCount(), 1) << key;
-    return rows;
+    return storedRow(database, "tblGrooming", "GroomID", key);
 }
 
 void expectStored(const ado::Recordset& row, const std::string& prefix, const std::string& key,
                   float feeBase)
 {
-    for (const auto& [column, element] : kPlacements) {
-        SCOPED_TRACE(column);
-        EXPECT_EQ(row.Field(column).toString(), element == 26 ? key : prefix + std::to_string(element));
-    }
+    expectPlaced(row, kPlacements, prefix, 26, key);
     for (int i = 0; i < 18; ++i) {
         SCOPED_TRACE(kFeeColumns[i]);
         EXPECT_EQ(row.Field(kFeeColumns[i]).toDouble(), feeBase + i * 0.25);
     }
-}
-
-std::string readLog(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace
@@ -188,19 +171,13 @@ TEST(GroomingWrites, AFailureIsLoggedAndReportedAndStoresNothing)
         SCOPED_TRACE(c.member);
         TempDatabase database;
         database.execute("INSERT INTO tblGrooming (GroomID, Customer) VALUES ('G-1', 'Kept')");
-        for (const char* event : {"INSERT", "UPDATE"})
-            database.execute(std::string("CREATE TRIGGER refuse") + event + " BEFORE " + event +
-                             " ON tblGrooming BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
+        refuseChanges(database, "tblGrooming");
         Woofinch library{database.folder()};
         ScriptedMsgBox boxes;
         boxes.answerDefault();
         auto record = grooming("G-1");
         EXPECT_FALSE(c.call(library, record));
-        EXPECT_EQ(boxes.last().prompt, "ERROR # -2147467259\r\n\r\nThe change was refused.\r\n"
-                                        "In the Dynamic Link Library\r\nFunction: " + std::string(c.member));
-        const std::string log = readLog(database.folder());
-        EXPECT_NE(log.find(std::string(14, ' ') + "Woofinch - Error Log\r\n"), std::string::npos);
-        EXPECT_NE(log.find(std::string(c.member) + " - DLL Function\r\n"), std::string::npos);
+        expectRefusalLogged(boxes, database.folder(), c.member);
         EXPECT_EQ(database.count("tblGrooming"), 1);
         EXPECT_EQ(groomRow(database, "G-1")->Field("Customer").toString(), "Kept");
     }

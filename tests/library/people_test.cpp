@@ -2,27 +2,21 @@
 // deleting member of the library.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
 
 constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
-
-std::string readLog(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A client record as the client windows pass it (elements 0 to 15).
 kennel::TextArray clientRecord(const std::string& key, const std::string& lastName, const std::string& city)
@@ -101,15 +95,24 @@ std::string everyCopy(TempDatabase& database)
     return all;
 }
 
-}  // namespace
+// Each test starts with the client C-1, "Old, Pat" of Salem, stored by the library.
+class UpdateClient : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto original = clientRecord("C-1", "Old", "Salem");
+        ASSERT_TRUE(library.AddClient(original));
+    }
 
-TEST(UpdateClient, RewritesTheClientAndReachesEveryCopyWithTheSameText)
-{
     TempDatabase database;
     Woofinch library{database.folder()};
     ScriptedMsgBox boxes;
-    auto original = clientRecord("C-1", "Old", "Salem");
-    ASSERT_TRUE(library.AddClient(original));
+};
+
+}  // namespace
+
+TEST_F(UpdateClient, RewritesTheClientAndReachesEveryCopyWithTheSameText)
+{
     auto other = clientRecord("C-2", "Other", "Lynn");
     ASSERT_TRUE(library.AddClient(other));
     database.execute("UPDATE tblClients SET BalDue = 42.5, TotalPaid = 10, Days = 3");
@@ -157,13 +160,8 @@ TEST(UpdateClient, RewritesTheClientAndReachesEveryCopyWithTheSameText)
     EXPECT_EQ(database.scalar("SELECT FullName FROM tblClients WHERE CustID = 'C-2'"), "Other, Pat");
 }
 
-TEST(UpdateClient, WithoutTblGroomFailsAsAWholeAndChangesNothing)
+TEST_F(UpdateClient, WithoutTblGroomFailsAsAWholeAndChangesNothing)
 {
-    TempDatabase database;
-    Woofinch library{database.folder()};
-    ScriptedMsgBox boxes;
-    auto original = clientRecord("C-1", "Old", "Salem");
-    ASSERT_TRUE(library.AddClient(original));
     insertCopies(database);
     database.execute("DROP TABLE TblGroom");
     const std::string clientBefore = database.scalar("SELECT FullName || City FROM tblClients");
@@ -181,13 +179,8 @@ TEST(UpdateClient, WithoutTblGroomFailsAsAWholeAndChangesNothing)
     EXPECT_EQ(everyCopy(database), copiesBefore);
 }
 
-TEST(UpdateClient, AKeyThatNoTableHoldsChangesNothingAndSucceeds)
+TEST_F(UpdateClient, AKeyThatNoTableHoldsChangesNothingAndSucceeds)
 {
-    TempDatabase database;
-    Woofinch library{database.folder()};
-    ScriptedMsgBox boxes;
-    auto original = clientRecord("C-1", "Old", "Salem");
-    ASSERT_TRUE(library.AddClient(original));
     insertCopies(database);
     const std::string before = database.scalar("SELECT group_concat(FullName) FROM tblClients");
     auto record = clientRecord("C-9", "New", "Lynn");
@@ -198,27 +191,23 @@ TEST(UpdateClient, AKeyThatNoTableHoldsChangesNothingAndSucceeds)
 
 namespace {
 
-constexpr const char* kVetColumns[] = {"VetID", "VetName", "Clinic", "Add1",   "Add2",  "City", "State",
-                                       "Zip",   "OPhone",  "CPhone", "Email", "Notes"};
+// Where each element of a veterinarian record goes; the key is element 0.
+constexpr Placement kVetPlacements[] = {
+    {"VetName", 1}, {"Clinic", 2}, {"Add1", 3},   {"Add2", 4},   {"City", 5},   {"State", 6},
+    {"Zip", 7},     {"OPhone", 8}, {"CPhone", 9}, {"Email", 10}, {"Notes", 11},
+};
 
 // A veterinarian record as the windows pass it (elements 0 to 12), each its own text.
 kennel::TextArray vetRecord(const std::string& key, const std::string& prefix)
 {
-    kennel::TextArray record;
-    for (int i = 0; i < 13; ++i)
-        record.push_back(prefix + std::to_string(i));
-    record[0] = key;
-    return record;
+    return numberedRecord(13, prefix, 0, key);
 }
 
 void expectVet(TempDatabase& database, const std::string& key, const std::string& prefix)
 {
     const auto row = database.execute("SELECT * FROM tblVets WHERE VetID = ?", {key});
     ASSERT_EQ(row->RecordCount(), 1);
-    for (int i = 1; i < 12; ++i) {
-        SCOPED_TRACE(kVetColumns[i]);
-        EXPECT_EQ(row->Field(kVetColumns[i]).toString(), prefix + std::to_string(i));
-    }
+    expectPlaced(*row, kVetPlacements, prefix, 0, key);
 }
 
 }  // namespace
@@ -360,15 +349,12 @@ TEST(PeopleWrites, AFailureIsLoggedUnderTheMembersLabelAndStoresNothing)
         TempDatabase database;
         database.execute(std::string("INSERT INTO ") + c.table + " (" + c.keyColumn + ", " + c.keptColumn +
                          ") VALUES ('K-1', 'Kept')");
-        for (const char* event : {"INSERT", "UPDATE"})
-            database.execute(std::string("CREATE TRIGGER refuse") + event + " BEFORE " + event + " ON " +
-                             c.table + " BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
+        refuseChanges(database, c.table);
         Woofinch library{database.folder()};
         ScriptedMsgBox boxes;
         boxes.answerDefault();
         EXPECT_FALSE(c.call(library));
-        EXPECT_EQ(boxes.last().prompt, "ERROR # -2147467259\r\n\r\nThe change was refused.\r\n"
-                                        "In the Dynamic Link Library\r\nFunction: " + std::string(c.member));
+        EXPECT_EQ(boxes.last().prompt, errorPrompt(-2147467259, kRefused, c.member));
         EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbCritical));
         EXPECT_EQ(library.strFunction(), c.member);
         const std::string log = readLog(database.folder());
@@ -472,9 +458,7 @@ TEST(Deletes, AskTheirQuestionAndFollowTheAnswer)
         boxes.answer(msgbox::vbNo);
         EXPECT_FALSE(c.call(library, "K-1"));
         ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_EQ(boxes.last().prompt, c.prompt);
-        EXPECT_EQ(boxes.last().title, c.title);
-        EXPECT_EQ(boxes.last().style, kQuestion);
+        expectBox(boxes.last(), c.prompt, kQuestion, c.title);
         EXPECT_EQ(remaining(), "K-1,K-2");
 
         if (!c.deletesAll) {
@@ -489,14 +473,12 @@ TEST(Deletes, AskTheirQuestionAndFollowTheAnswer)
         EXPECT_EQ(remaining(), c.deletesAll ? "" : "K-2");
 
         database.execute(insert, {"K-1"});
-        database.execute(std::string("CREATE TRIGGER refuse BEFORE DELETE ON ") + c.table +
-                         " BEGIN SELECT RAISE(ABORT, 'The deletion was refused.'); END");
+        refuseChanges(database, c.table, {"DELETE"});
         boxes.clear();
         boxes.answerDefault();
         EXPECT_FALSE(c.call(library, "K-1"));
         ASSERT_EQ(boxes.shown().size(), 1u) << "the error box alone, no question";
-        EXPECT_EQ(boxes.last().prompt, "ERROR # -2147467259\r\n\r\nThe deletion was refused.\r\n"
-                                        "In the Dynamic Link Library\r\nFunction: " + std::string(c.member));
+        EXPECT_EQ(boxes.last().prompt, errorPrompt(-2147467259, kRefused, c.member));
         EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbCritical));
         EXPECT_EQ(remaining(), c.deletesAll ? "K-1" : "K-1,K-2");
         EXPECT_FALSE(std::filesystem::exists(database.folder() / "error.log"));

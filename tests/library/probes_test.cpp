@@ -2,6 +2,7 @@
 // probe does with a code it does not know.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
@@ -11,9 +12,7 @@
 
 #include <algorithm>
 #include <ctime>
-#include <fstream>
 #include <functional>
-#include <iterator>
 
 using namespace testing_support;
 using ado::DateTime;
@@ -343,12 +342,9 @@ TEST(LoadInvoiceClients, LogsAndShowsItsFailure)
     ScriptedMsgBox boxes;
     boxes.answerDefault();
     EXPECT_EQ(library.LoadInvoiceClients(), nullptr);
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().prompt, "ERROR # -2147217900\r\n\r\nno such table: tblConfig\r\n"
-                                   "In the Dynamic Link Library\r\nFunction: LoadInvoiceClients");
-    EXPECT_EQ(library.strFunction(), "LoadInvoiceClients");
-    std::ifstream in(database.folder() / "error.log", std::ios::binary);
-    const std::string log{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_NO_FATAL_FAILURE(library_testing::expectOnlyErrorBox(boxes, library, -2147217900,
+                                                                "no such table: tblConfig", "LoadInvoiceClients"));
+    const std::string log = library_testing::readLog(database.folder());
     EXPECT_EQ(log.find(std::string(13, ' ') + "Woofinch - Error Log\r\n"), 55u) << log;
     EXPECT_NE(log.find("\r\nLoadInvoiceClients - DLL Function\r\n"), std::string::npos);
 }

@@ -2,15 +2,14 @@
 
 #include "library/ErrorLog.h"
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace testing_support;
+using library_testing::readLog;
 using kennel::Woofinch;
 
 namespace {
@@ -24,12 +23,6 @@ kennel::TextArray profileTexts(const std::string& company)
 kennel::SingleArray profileFees()
 {
     return {15.0f, 18.5f, 22.75f, 12.0f, 9.99f, 0.0f};
-}
-
-std::string readLog(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 }  // namespace

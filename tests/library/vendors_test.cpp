@@ -2,6 +2,7 @@
 // other delete in people_test.cpp.
 
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
@@ -10,40 +11,29 @@
 #include <functional>
 
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
 
-// Element i of a vendor record goes into kColumns[i]; the key is element 14.
-constexpr const char* kColumns[] = {"Vendor", "Add1",   "Add2",   "City",  "State",  "Zip",     "Country",
-                                    "Phone1", "Phone2", "Phone3", "Email", "WebURL", "Contact", "Notes"};
+// Where each element of a vendor record goes; the key is element 14.
+constexpr int kKeyElement = 14;
+constexpr Placement kPlacements[] = {
+    {"Vendor", 0},  {"Add1", 1},   {"Add2", 2},   {"City", 3},    {"State", 4},    {"Zip", 5},        {"Country", 6},
+    {"Phone1", 7},  {"Phone2", 8}, {"Phone3", 9}, {"Email", 10},  {"WebURL", 11},  {"Contact", 12},   {"Notes", 13},
+};
 
 // A vendor as the vendor windows pass it (elements 0 to 15), each its own text.
 kennel::TextArray vendorRecord(const std::string& key, const std::string& prefix)
 {
-    kennel::TextArray record;
-    for (int i = 0; i < 16; ++i)
-        record.push_back(prefix + std::to_string(i));
-    record[14] = key;
-    return record;
+    return numberedRecord(16, prefix, kKeyElement, key);
 }
 
 void expectVendor(TempDatabase& database, const std::string& key, const std::string& prefix)
 {
     const auto row = database.execute("SELECT * FROM tblVendor WHERE VendorID = ?", {key});
     ASSERT_EQ(row->RecordCount(), 1) << key;
-    for (int i = 0; i < 14; ++i) {
-        SCOPED_TRACE(kColumns[i]);
-        EXPECT_EQ(row->Field(kColumns[i]).toString(), prefix + std::to_string(i));
-    }
-}
-
-std::vector<std::string> column(ado::RecordsetPtr rows, const std::string& name)
-{
-    std::vector<std::string> values;
-    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
-        values.push_back(rows->Field(name).toString());
-    return values;
+    expectPlaced(*row, kPlacements, prefix, kKeyElement, key);
 }
 
 }  // namespace
@@ -98,16 +88,13 @@ TEST(VendorWrites, AFailureShowsTheBoxWritesNoLogAndStoresNothing)
         SCOPED_TRACE(c.member);
         TempDatabase database;
         database.execute("INSERT INTO tblVendor (VendorID, Vendor) VALUES ('VS-1', 'Kept')");
-        for (const char* event : {"INSERT", "UPDATE"})
-            database.execute(std::string("CREATE TRIGGER refuse") + event + " BEFORE " + event +
-                             " ON tblVendor BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
+        refuseChanges(database, "tblVendor");
         Woofinch library{database.folder()};
         ScriptedMsgBox boxes;
         boxes.answerDefault();
         auto record = vendorRecord("VS-1", "u");
         EXPECT_FALSE(c.call(library, record));
-        EXPECT_EQ(boxes.last().prompt, "ERROR # -2147467259\r\n\r\nThe change was refused.\r\n"
-                                        "In the Dynamic Link Library\r\nFunction: " + std::string(c.member));
+        EXPECT_EQ(boxes.last().prompt, errorPrompt(-2147467259, kRefused, c.member));
         EXPECT_EQ(library.strFunction(), c.member);
         EXPECT_FALSE(std::filesystem::exists(database.folder() / "error.log"));
         EXPECT_EQ(database.scalar("SELECT group_concat(Vendor) FROM tblVendor"), "Kept");
@@ -139,7 +126,7 @@ TEST(LoadVendors, ReturnsEveryVendorOrderedByName)
     const std::vector<std::string> ordered{"acme Leashes", "Bark Supply", "Zephyr Feeds"};
     auto all = library.LoadVendors();
     ASSERT_TRUE(all);
-    EXPECT_EQ(column(std::move(all), "Vendor"), ordered);
+    EXPECT_EQ(columnValues(*all, "Vendor"), ordered);
     all = library.LoadVendors();
     for (const char* name : {"VendorID", "Add1", "Add2", "City", "State", "Zip", "Country", "Phone1",
                              "Phone2", "Phone3", "Email", "WebURL", "Contact", "Notes"})
@@ -148,7 +135,7 @@ TEST(LoadVendors, ReturnsEveryVendorOrderedByName)
     auto names = library.LoadVendorNames();
     ASSERT_TRUE(names);
     EXPECT_EQ(names->columns(), std::vector<std::string>{"Vendor"});
-    EXPECT_EQ(column(std::move(names), "Vendor"), ordered);
+    EXPECT_EQ(columnValues(*names, "Vendor"), ordered);
 
     database.execute("DROP TABLE tblVendor");
     EXPECT_EQ(library.LoadVendors(), nullptr);

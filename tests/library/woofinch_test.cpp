@@ -3,15 +3,14 @@
 
 #include "library/ErrorLog.h"
 #include "library/Woofinch.h"
+#include "tests/library/LibraryTesting.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 using namespace testing_support;
+using namespace library_testing;
 using kennel::Woofinch;
 
 namespace {
@@ -25,19 +24,6 @@ kennel::TextArray clientRecord(const std::string& key, const std::string& lastNa
     record[12] = lastName + ", Pat";
     record[13] = "NO";
     return record;
-}
-
-std::string readLog(const std::filesystem::path& folder)
-{
-    std::ifstream in(folder / "error.log", std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-
-// Makes every insert into tblClients fail, as a database that refuses the change.
-void refuseClientInserts(TempDatabase& database)
-{
-    database.execute("CREATE TRIGGER refuse BEFORE INSERT ON tblClients "
-                     "BEGIN SELECT RAISE(ABORT, 'The change was refused.'); END");
 }
 
 }  // namespace
@@ -97,7 +83,7 @@ TEST(Woofinch, AddClientStoresTheTrimmedTextWithApostrophesAsTyped)
 TEST(Woofinch, AFailingWriteLogsThenShowsTheBoxAndLeavesNothing)
 {
     TempDatabase database;
-    refuseClientInserts(database);
+    refuseChanges(database, "tblClients", {"INSERT"});
     Woofinch library{database.folder()};
     ScriptedMsgBox boxes;
     boxes.answerDefault().answerDefault();
@@ -105,11 +91,7 @@ TEST(Woofinch, AFailingWriteLogsThenShowsTheBoxAndLeavesNothing)
     auto first = clientRecord("C-1", "Dale");
     EXPECT_FALSE(library.AddClient(first));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().prompt,
-              "ERROR # -2147467259\r\n\r\nThe change was refused.\r\nIn the Dynamic Link Library\r\n"
-              "Function: AddClient");
-    EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbCritical));
-    EXPECT_EQ(boxes.last().title, "Woofinch");
+    expectBox(boxes.last(), errorPrompt(-2147467259, kRefused, "AddClient"), msgbox::vbCritical, "Woofinch");
     EXPECT_EQ(database.count("tblClients"), 0);
 
     const std::string rule = kennel::errorlog::kRule + "\r\n";
@@ -177,10 +159,8 @@ TEST(Woofinch, DeleteClientAsksAndFollowsTheAnswer)
     boxes.answer(msgbox::vbNo);
     EXPECT_FALSE(library.DeleteClient("C-1"));
     EXPECT_EQ(database.count("tblClients"), 1);
-    EXPECT_EQ(boxes.last().prompt, "Delete this Client Record?\r\n\r\nOnce deleted it can't be recovered!");
-    EXPECT_EQ(boxes.last().title, "** WARNING **");
-    EXPECT_EQ(boxes.last().style,
-              static_cast<unsigned>(msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2));
+    expectBox(boxes.last(), "Delete this Client Record?\r\n\r\nOnce deleted it can't be recovered!",
+              msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2, "** WARNING **");
 
     boxes.answer(msgbox::vbYes);
     EXPECT_TRUE(library.DeleteClient("C-1"));

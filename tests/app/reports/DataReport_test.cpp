@@ -4,27 +4,13 @@
 #include "app/reports/DataReport.h"
 #include "tests/app/reports/ReportTesting.h"
 
-#include <chrono>
 #include <fstream>
-#include <thread>
 
 using namespace reports;
+using report_testing::nowAwayFromMidnight;
 using report_testing::ReportTest;
 
 namespace {
-
-// The present moment, away from midnight, so that "today" cannot change
-// between the test and the query.
-ado::DateTime nowAwayFromMidnight()
-{
-    for (;;) {
-        const ado::DateTime now = ado::DateTime::now();
-        const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
-        if (seconds >= 5 && seconds < 24 * 3600 - 5)
-            return now;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
-}
 
 std::vector<std::string> column(const ado::Recordset& rows, const std::string& name)
 {

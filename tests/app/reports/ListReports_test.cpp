@@ -12,28 +12,14 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <set>
-#include <thread>
 
 using namespace reports;
+using report_testing::nowAwayFromMidnight;
 using report_testing::ReportTest;
 
 namespace {
-
-// The present moment, away from midnight, so that "today" cannot change
-// between the fixture and the query.
-ado::DateTime nowAwayFromMidnight()
-{
-    for (;;) {
-        const ado::DateTime now = ado::DateTime::now();
-        const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
-        if (seconds >= 5 && seconds < 24 * 3600 - 5)
-            return now;
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-    }
-}
 
 QDate qDate(const ado::DateTime& when)
 {

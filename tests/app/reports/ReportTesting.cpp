@@ -9,6 +9,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <chrono>
+#include <thread>
+
 namespace report_testing {
 
 void ensureApplication()
@@ -17,6 +20,17 @@ void ensureApplication()
     static char name[] = "report_tests";
     static char* argv[] = {name, nullptr};
     static QApplication application(argc, argv);
+}
+
+ado::DateTime nowAwayFromMidnight()
+{
+    for (;;) {
+        const ado::DateTime now = ado::DateTime::now();
+        const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
+        if (seconds >= 5 && seconds < 24 * 3600 - 5)
+            return now;
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+    }
 }
 
 QString pdfText(const QString& path, int page)

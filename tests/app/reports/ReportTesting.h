@@ -2,6 +2,7 @@
 // What the report tests share: the application object, a database fixture
 // that the reports read, and the text of a rendered PDF.
 
+#include "platform/ado/datetime.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QString>
@@ -12,6 +13,10 @@ namespace report_testing {
 
 // Makes sure the one QApplication exists (widgets, fonts, printing).
 void ensureApplication();
+
+// The present moment, away from midnight, so that "today" cannot change
+// between the test's rows and the query that reads the clock.
+ado::DateTime nowAwayFromMidnight();
 
 // The text of a PDF file as pdftotext -layout reads it; page from 1, or 0 for all.
 QString pdfText(const QString& path, int page = 0);

@@ -69,6 +69,12 @@ void openStandIn(kit::ChildWindows& windows)
     windows.show<W>();
 }
 
+// Both stand-ins, registered for one test under the names their commands open.
+struct StandIns {
+    const Registered client{"frmAddCustomer", openStandIn<frmClientStandIn>};
+    const Registered booking{"frmAddBooking", openStandIn<frmBookingStandIn>};
+};
+
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override
@@ -117,6 +123,17 @@ protected:
 
     void addClient(const std::string& id) { database.execute("INSERT INTO tblClients (CustID) VALUES (?)", {id}); }
     void addVet(const std::string& id) { database.execute("INSERT INTO tblVets (VetID) VALUES (?)", {id}); }
+
+    // The load over a client and a veterinarian, then the client window and the
+    // booking window opened by their commands, in that order.
+    void openClientThenBookingWindow()
+    {
+        addClient("C-1");
+        addVet("V-1");
+        load();
+        choose("mnuFileAddCustomer");
+        choose("mnuFileAddBooking");
+    }
 
     testing_support::TempDatabase database;
     ScriptedMsgBox boxes;
@@ -210,8 +227,7 @@ TEST_F(MainWindowTest, TheLoadPurgesABookingThatDepartedMoreThanTwoYearsAgo)
 
 TEST_F(MainWindowTest, AddBoardingReservationNeedsClientsThenVeterinariansThenOpensTheWindowCascaded)
 {
-    const Registered booking("frmAddBooking", openStandIn<frmBookingStandIn>);
-    const Registered client("frmAddCustomer", openStandIn<frmClientStandIn>);
+    const StandIns standIns;
     load();
 
     // No client and no veterinarian: only the clients warning, the veterinarians unasked.
@@ -378,13 +394,8 @@ TEST_F(MainWindowTest, AReportChosenTwiceLeavesOnePreviewWithFreshRows)
 
 TEST_F(MainWindowTest, TheWindowsMenuListsTheOpenWindowsAndActivatesTheOneChosen)
 {
-    const Registered client("frmAddCustomer", openStandIn<frmClientStandIn>);
-    const Registered booking("frmAddBooking", openStandIn<frmBookingStandIn>);
-    addClient("C-1");
-    addVet("V-1");
-    load();
-    choose("mnuFileAddCustomer");
-    choose("mnuFileAddBooking");
+    const StandIns standIns;
+    openClientThenBookingWindow();
 
     auto* menu = window->findChild<QMenu*>(QStringLiteral("mnuWindows"));
     ASSERT_NE(menu, nullptr);
@@ -404,13 +415,8 @@ TEST_F(MainWindowTest, TheWindowsMenuListsTheOpenWindowsAndActivatesTheOneChosen
 
 TEST_F(MainWindowTest, TheWindowsMenuTilesBothWays)
 {
-    const Registered client("frmAddCustomer", openStandIn<frmClientStandIn>);
-    const Registered booking("frmAddBooking", openStandIn<frmBookingStandIn>);
-    addClient("C-1");
-    addVet("V-1");
-    load();
-    choose("mnuFileAddCustomer");
-    choose("mnuFileAddBooking");
+    const StandIns standIns;
+    openClientThenBookingWindow();
     const QList<QMdiSubWindow*> open = childWindows();
     ASSERT_EQ(open.size(), 2);
     const int width = window->mdiArea()->viewport()->width();
