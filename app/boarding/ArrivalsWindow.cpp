@@ -6,6 +6,7 @@
 #include "app/shell/Hourglass.h"
 #include "app/shell/ReportList.h"
 #include "app/shell/Twips.h"
+#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QHBoxLayout>
@@ -30,20 +31,20 @@ ArrivalsWindow::ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactor
 
 void ArrivalsWindow::createControls()
 {
-    setFont(namedFont("Verdana", 9.75));
+    setFont(kit::windowFont("Verdana", 9.75));
     if (period_.white)
-        paintBackground(this);
+        kit::paintBackground(this);
 
     Label1 = borderedLabel(QString::fromLatin1(period_.title), 9195, 495, this);
-    Label1->setFont(namedFont("Arial Black", 12, true));
-    setCaptionColour(Label1, QColor(0, 0, 0xC0));
+    Label1->setFont(kit::windowFont("Arial Black", 12, true));
+    kit::paintText(Label1, QColor(0, 0, 0xC0));
     Label1->setAutoFillBackground(true);
     QPalette white = Label1->palette();
     white.setColor(QPalette::Window, Qt::white);
     Label1->setPalette(white);
 
     lvBookings = new kit::ReportList(this);
-    lvBookings->setFont(namedFont("Arial", 9.75));
+    lvBookings->setFont(kit::windowFont("Arial", 9.75));
     lvBookings->setFixedSize(twipsToPixels(9255), twipsToPixels(3435));
     setScheduleColumns(*lvBookings, QStringLiteral("Control"), 1200, 2500);
 

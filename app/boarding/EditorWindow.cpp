@@ -3,6 +3,7 @@
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/WindowLook.h"
 #include "app/reports/OpenReport.h"
+#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QCheckBox>
@@ -19,7 +20,7 @@ QLabel* headerLabel(QWidget* window)
 {
     auto* header = new QLabel(window);
     header->setAlignment(Qt::AlignCenter);
-    header->setFont(namedFont("Arial Black", 14.25, true));
+    header->setFont(kit::windowFont("Arial Black", 14.25, true));
     return header;
 }
 

@@ -1,6 +1,7 @@
 #include "app/boarding/WindowLook.h"
 
 #include "app/shell/Twips.h"
+#include "app/shell/WindowLook.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -12,26 +13,10 @@ namespace boarding {
 
 using kit::twipsToPixels;
 
-QFont namedFont(const char* family, double points, bool bold)
-{
-    QFont chosen(QString::fromLatin1(family));
-    chosen.setPointSizeF(points);
-    chosen.setBold(bold);
-    return chosen;
-}
-
-void paintBackground(QWidget* window, const QColor& colour)
-{
-    window->setAutoFillBackground(true);
-    QPalette painted = window->palette();
-    painted.setColor(QPalette::Window, colour);
-    window->setPalette(painted);
-}
-
 QPushButton* commandButton(const QString& text, int widthTwips, int heightTwips, QWidget* parent)
 {
     auto* command = new QPushButton(text, parent);
-    command->setFont(namedFont("Arial Black", 12, true));
+    command->setFont(kit::windowFont("Arial Black", 12, true));
     command->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     command->setAutoDefault(false);
     return command;
@@ -44,15 +29,6 @@ QLabel* borderedLabel(const QString& text, int widthTwips, int heightTwips, QWid
     label->setAlignment(Qt::AlignCenter);
     label->setFixedSize(twipsToPixels(widthTwips), twipsToPixels(heightTwips));
     return label;
-}
-
-void setCaptionColour(QWidget* control, const QColor& colour)
-{
-    // Option buttons draw their text in WindowText, frames their title in Text.
-    QPalette painted = control->palette();
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        painted.setColor(role, colour);
-    control->setPalette(painted);
 }
 
 QColor captionColour(const QWidget* control)

@@ -13,12 +13,6 @@ class QWidget;
 
 namespace boarding {
 
-// A font by family and points.
-QFont namedFont(const char* family, double points, bool bold = false);
-
-// The window's background colour, filled in behind its controls.
-void paintBackground(QWidget* window, const QColor& colour = Qt::white);
-
 // A command button in "Arial Black" 12 bold of the given size; Enter in another
 // control does not press it.
 QPushButton* commandButton(const QString& text, int widthTwips, int heightTwips, QWidget* parent);
@@ -26,8 +20,8 @@ QPushButton* commandButton(const QString& text, int widthTwips, int heightTwips,
 // A label with a single border, centred text, the given size in twips.
 QLabel* borderedLabel(const QString& text, int widthTwips, int heightTwips, QWidget* parent);
 
-// The colour of a control's caption (an option button's text, a frame's title).
-void setCaptionColour(QWidget* control, const QColor& colour);
+// The colour of a control's caption (an option button's text, a frame's title),
+// as kit::paintText set it.
 QColor captionColour(const QWidget* control);
 
 // The main window's area that shows the window's frame; null when it has none.

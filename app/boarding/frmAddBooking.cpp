@@ -8,6 +8,7 @@
 #include "app/shell/TrimFields.h"
 #include "app/shell/Twips.h"
 #include "app/shell/WindowCatalog.h"
+#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
@@ -41,8 +42,8 @@ frmAddBooking::frmAddBooking(LibraryFactory newLibraryObject, QWidget* parent)
 
 void frmAddBooking::createControls()
 {
-    setFont(boarding::namedFont("Arial", 9.75));
-    boarding::paintBackground(this);
+    setFont(kit::windowFont("Arial", 9.75));
+    kit::paintBackground(this);
 
     lblHeader = boarding::headerLabel(this);
     editor_ = new boarding::BookingEditor(boarding::EditorForm::NewReservation, this);

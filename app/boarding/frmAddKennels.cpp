@@ -7,6 +7,7 @@
 #include "app/shell/RuntimeError.h"
 #include "app/shell/Twips.h"
 #include "app/shell/WindowCatalog.h"
+#include "app/shell/WindowLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -57,7 +58,7 @@ frmAddKennels::frmAddKennels(QWidget* parent) : kit::ChildWindow(QString(), pare
 
 void frmAddKennels::createControls()
 {
-    boarding::paintBackground(this);
+    kit::paintBackground(this);
     lblHeader = boarding::borderedLabel(QString(), 7275, 375, this);
     const char* const units[4] = {"Cage", "Kennel", "Yard", "Other"};
     for (int i = 0; i < 4; ++i)

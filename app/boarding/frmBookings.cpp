@@ -7,6 +7,7 @@
 #include "app/shell/ReportList.h"
 #include "app/shell/Twips.h"
 #include "app/shell/WindowCatalog.h"
+#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGridLayout>
@@ -49,11 +50,11 @@ frmBookings::frmBookings(LibraryFactory newLibraryObject, QWidget* parent)
 
 void frmBookings::createControls()
 {
-    setFont(boarding::namedFont("Verdana", 8.25));
-    boarding::paintBackground(this);
+    setFont(kit::windowFont("Verdana", 8.25));
+    kit::paintBackground(this);
 
     lvBookings = new kit::ReportList(this);
-    lvBookings->setFont(boarding::namedFont("Arial", 9.75));
+    lvBookings->setFont(kit::windowFont("Arial", 9.75));
     lvBookings->setFixedSize(twipsToPixels(10455), twipsToPixels(4215));
     boarding::setScheduleColumns(*lvBookings, QStringLiteral("Booking No."), 1500, 3000);
     lvBookings->sortOnHeaderClick();
@@ -64,7 +65,7 @@ void frmBookings::createControls()
         // The pet name's label is designed with a blank.
         const QString designed = i == 4 ? QStringLiteral(" ") : QString();
         lblData[i] = boarding::borderedLabel(designed, kLabels[i].widthTwips, 375, this);
-        lblData[i]->setFont(boarding::namedFont("Arial", 9.75, true));
+        lblData[i]->setFont(kit::windowFont("Arial", 9.75, true));
         lblData[i]->setAutoFillBackground(true);
         lblData[i]->setPalette(highlight);
     }
@@ -81,8 +82,8 @@ void frmBookings::createLayout()
     for (int i = 0; i < 5; ++i) {
         QLabel* heading =
             boarding::borderedLabel(QString::fromLatin1(kLabels[i].heading), kLabels[i].widthTwips, 315, this);
-        heading->setFont(boarding::namedFont("Arial", 9.75, true));
-        boarding::setCaptionColour(heading, kDarkBlue);
+        heading->setFont(kit::windowFont("Arial", 9.75, true));
+        kit::paintText(heading, kDarkBlue);
         chosen->addWidget(heading, 0, i);
         chosen->addWidget(lblData[i], 1, i);
     }

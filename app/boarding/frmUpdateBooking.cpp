@@ -12,6 +12,7 @@
 #include "app/shell/TrimFields.h"
 #include "app/shell/Twips.h"
 #include "app/shell/WindowCatalog.h"
+#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGroupBox>
@@ -25,7 +26,6 @@
 
 namespace {
 
-using boarding::setCaptionColour;
 using kit::twipsToPixels;
 
 const QColor kBlue(0, 0, 255);
@@ -52,13 +52,13 @@ frmUpdateBooking::frmUpdateBooking(LibraryFactory newLibraryObject, QWidget* par
 
 void frmUpdateBooking::createControls()
 {
-    setFont(boarding::namedFont("Arial", 9.75));
-    boarding::paintBackground(this);
+    setFont(kit::windowFont("Arial", 9.75));
+    kit::paintBackground(this);
 
     lblHeader = boarding::headerLabel(this);
 
     lvBookings = new boarding::OpenBookingList(this);
-    lvBookings->setFont(boarding::namedFont("Arial", 9));
+    lvBookings->setFont(kit::windowFont("Arial", 9));
     // Across the whole window, however wide the editor below makes it.
     lvBookings->setFixedHeight(twipsToPixels(1575));
 
@@ -77,7 +77,7 @@ void frmUpdateBooking::createControls()
 void frmUpdateBooking::createDepartedFrame()
 {
     fraDeparted = new QGroupBox(QStringLiteral("[ Departed ]"), this);
-    fraDeparted->setFont(boarding::namedFont("Arial Black", 9.75, true));
+    fraDeparted->setFont(kit::windowFont("Arial Black", 9.75, true));
     fraDeparted->setToolTip(QStringLiteral(" Has this pet left or is it still in residence? "));
     fraDeparted->setFixedSize(twipsToPixels(5295), twipsToPixels(855));
     auto* options = new QHBoxLayout(fraDeparted);
@@ -86,9 +86,9 @@ void frmUpdateBooking::createDepartedFrame()
     const char* const captions[2] = {"YES", "NO"};
     for (int i = 0; i < 2; ++i) {
         optDepart[i] = new QRadioButton(QString::fromLatin1(captions[i]), fraDeparted);
-        optDepart[i]->setFont(boarding::namedFont("Arial", 9.75, true));
+        optDepart[i]->setFont(kit::windowFont("Arial", 9.75, true));
         optDepart[i]->setFixedSize(twipsToPixels(1095), twipsToPixels(285));
-        setCaptionColour(optDepart[i], kBlue);
+        kit::paintText(optDepart[i], kBlue);
         optDepart[i]->installEventFilter(this);
         options->addWidget(optDepart[i]);
     }
@@ -189,9 +189,9 @@ bool frmUpdateBooking::copySelectedRow(boarding::TimeCut cut)
 void frmUpdateBooking::showDepartedChoice(int index, bool clicked)
 {
     const bool departed = index == 0;
-    setCaptionColour(optDepart[0], departed ? kRed : QColor(Qt::black));
+    kit::paintText(optDepart[0], departed ? kRed : QColor(Qt::black));
     if (clicked)
-        setCaptionColour(fraDeparted, departed ? kBlue : QColor(Qt::black));
+        kit::paintText(fraDeparted, departed ? kBlue : QColor(Qt::black));
 }
 
 void frmUpdateBooking::clear()
@@ -199,8 +199,8 @@ void frmUpdateBooking::clear()
     editor_->clearEntries();
     kit::clearOptions({optDepart[0], optDepart[1]});
     for (QRadioButton* option : optDepart)
-        setCaptionColour(option, Qt::black);
-    setCaptionColour(fraDeparted, Qt::black);
+        kit::paintText(option, Qt::black);
+    kit::paintText(fraDeparted, Qt::black);
     lblID->clear();
     kit::giveFocus(lvBookings, kit::FocusForm::Only);
 }

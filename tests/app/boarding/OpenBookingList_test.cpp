@@ -5,6 +5,7 @@
 #include "app/boarding/BookingRowCopy.h"
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/WindowLook.h"
+#include "app/shell/WindowLook.h"
 #include "tests/app/boarding/BookingListTesting.h"
 
 #include <QCheckBox>
@@ -349,10 +350,10 @@ TEST_F(OpenBookingListTest, TheDepartedChoiceColoursItsCaptions)
     EXPECT_EQ(b::captionColour(opt[1]), blue);
 
     // The chosen option taking the focus colours its YES caption only.
-    b::setCaptionColour(updateWindow->fraDeparted, blue);
+    kit::paintText(updateWindow->fraDeparted, blue);
     opt[0]->setChecked(true);
-    b::setCaptionColour(opt[0], black);
-    b::setCaptionColour(updateWindow->fraDeparted, black);
+    kit::paintText(opt[0], black);
+    kit::paintText(updateWindow->fraDeparted, black);
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     opt[0]->setFocus();
