@@ -6,6 +6,7 @@
 // Every figure changes only by arithmetic on its stored value, rounded to four
 // decimals in the statement, so a balance paid off reads exactly 0.
 
+#include "library/RecordWrites.h"
 #include "library/Woofinch.h"
 
 #include "platform/msgbox/msgbox.h"
@@ -15,6 +16,9 @@ namespace {
 
 constexpr unsigned kDeleteQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 constexpr unsigned kCorrectionQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton1;
+constexpr std::size_t kInvoiceFees = 13;    // sngFees(0) to sngFees(12)
+constexpr std::size_t kInvoiceTexts = 11;   // strText(0) to strText(10)
+constexpr std::size_t kReceiptTexts = 9;    // strText(0) to strText(8)
 
 // Asks whether to delete and then whether to correct the client's balance due;
 // on two Yes answers moves BalDue by balanceChange, but only when the DELETE
@@ -44,6 +48,8 @@ bool confirmAndCorrect(Session& session, long rowsDeleted, const std::string& de
 bool Woofinch::AddInvoice(SingleArray& sngFees, TextArray& strText, short intDays)
 {
     return writeFrame(Handling::Logging, {"AddInvoice", "AddInvoice - DLL Function", 14}, [&](Session& session) {
+        requireElements(sngFees, kInvoiceFees);
+        requireElements(strText, kInvoiceTexts);
         const auto fee = [&sngFees](std::size_t i) { return ado::Variant(money(sngFees[i])); };
         const int days = intDays;
         session.execute(
@@ -71,6 +77,7 @@ bool Woofinch::AddInvoice(SingleArray& sngFees, TextArray& strText, short intDay
 bool Woofinch::AddReceipt(float sngPayment, TextArray& strText, float sngBalDue)
 {
     return writeFrame(Handling::Logging, {"AddReceipt", "AddReceipt - DLL Function", 14}, [&](Session& session) {
+        requireElements(strText, kReceiptTexts);
         const double payment = money(sngPayment);
         const auto now = ado::DateTime::now();
         session.execute(

@@ -32,6 +32,7 @@ Assignments veterinarian(TextArray& strText, const Escape& escaped, Assignments 
 bool Woofinch::AddClient(TextArray& strText)
 {
     return writeFrame(Handling::Logging, {"AddClient", "AddClient - DLL Function", 14}, [&](Session& session) {
+        requireElements(strText, kClientElements);
         session.execute(
             "INSERT INTO tblClients (CustID, LName, FName, Add1, Add2, City, State, Zip, HPhone, "
             "OPhone, Email, Notes, XtraText1, Vet, FullName) "

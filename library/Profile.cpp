@@ -1,14 +1,24 @@
 // Business profile storage: the one row of tblConfig.
 
+#include "library/RecordWrites.h"
 #include "library/Woofinch.h"
 
 namespace kennel {
+namespace {
+
+constexpr std::size_t kAddTexts = 9;     // strText(0) to strText(8), MFID last
+constexpr std::size_t kUpdateTexts = 8;  // strText(0) to strText(7)
+constexpr std::size_t kFees = 5;         // sngFees(0) to sngFees(4)
+
+}  // namespace
 
 // Inserts the profile row: MFID as passed, the texts escaped, the medium-dog
 // fee stored a second time as the default fee.
 bool Woofinch::AddConfig(TextArray& strText, SingleArray& sngFees, float sngTax)
 {
     return writeFrame(Handling::Logging, {"AddConfig", "AddConfig - DLL Function", 14}, [&](Session& session) {
+        requireElements(strText, kAddTexts);
+        requireElements(sngFees, kFees);
         session.execute(
             "INSERT INTO tblConfig (MFID, Company, Add1, Add2, City, State, Zip, OPhone, Email, "
             "SmallDogFee, MediumDogFee, LargeDogFee, CatFee, DefaultDogFee, DayCareFee, TaxRate) "
@@ -26,6 +36,8 @@ bool Woofinch::UpdateConfig(TextArray& strText, SingleArray& sngFees, float sngT
 {
     const Reporting reporting{"Update Config", "Update Config - DLL Function", 13, "In the DLL code module"};
     return writeFrame(Handling::Logging, reporting, [&](Session& session) {
+        requireElements(strText, kUpdateTexts);
+        requireElements(sngFees, kFees);
         long changed = 0;
         session.execute(
             "UPDATE tblConfig SET TaxRate = ?, Company = ?, Add1 = ?, Add2 = ?, City = ?, "

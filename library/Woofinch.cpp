@@ -6,10 +6,11 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <cstring>
 
 namespace kennel {
@@ -46,11 +47,40 @@ int Woofinch::liveObjects()
     return objectsAlive;
 }
 
+// Rounds on the decimal digits themselves: scaling the binary value by 10000
+// first would put some halves (0.07125 is 712.4999... then) below the line.
 double money(float value)
 {
+    if (!std::isfinite(value))
+        return value;
+    // Seven significant digits, d.dddddde+XX (in any locale): the value is the
+    // digits times 10^(XX - 6).
     char text[32];
-    std::snprintf(text, sizeof text, "%.7g", static_cast<double>(value));
-    return std::round(std::strtod(text, nullptr) * 10000.0) / 10000.0;
+    const char* end = std::to_chars(text, text + sizeof text, std::fabs(static_cast<double>(value)),
+                                    std::chars_format::scientific, 6).ptr;
+    const char* exponentAt = std::find(static_cast<const char*>(text), end, 'e');
+    int exponent = 0;
+    std::from_chars(exponentAt + (exponentAt[1] == '+' ? 2 : 1), end, exponent);
+    // From 100 on, seven digits leave at most four places: the text is the amount.
+    if (exponent >= 2) {
+        double amount = 0;
+        std::from_chars(text, end, amount);
+        return std::copysign(amount, static_cast<double>(value));
+    }
+    std::int64_t digits = 0;
+    for (const char* at = text; at != exponentAt; ++at) {
+        if (*at != '.')
+            digits = digits * 10 + (*at - '0');
+    }
+    // Ten-thousandths are the digits times 10^(exponent - 2): drop the extra places, halves up.
+    std::int64_t units = 0;
+    if (const int dropped = 2 - exponent; dropped <= 7) {
+        std::int64_t divisor = 1;
+        for (int i = 0; i < dropped; ++i)
+            divisor *= 10;
+        units = digits / divisor + (2 * (digits % divisor) >= divisor ? 1 : 0);
+    }
+    return static_cast<double>(value < 0 ? -units : units) / 10000.0;
 }
 
 Woofinch::Woofinch()

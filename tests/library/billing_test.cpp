@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace testing_support;
@@ -293,4 +294,43 @@ TEST(AddInvoice, AFailureKeepsNeitherTheInvoiceNorTheBalanceAndIsLogged)
               std::string::npos);
     EXPECT_NE(readLog(database.folder()).find("\r\nAddInvoice - DLL Function\r\n"), std::string::npos);
     EXPECT_EQ(library.strFunction(), "AddInvoice");
+}
+
+TEST(Billing, AShortArrayFailsInsteadOfBeingReadBeyondItsEnd)
+{
+    struct Case {
+        const char* member;
+        const char* table;
+        std::function<bool(Woofinch&)> call;  // with one array one element short
+    };
+    const Case cases[] = {
+        {"AddInvoice", "tblInvoices", [](Woofinch& library) {
+             auto record = invoice("V-1", 93.46f, 6.54f, 40.0f, 0.0f);
+             record.fees.resize(12);
+             return library.AddInvoice(record.fees, record.text, record.days);
+         }},
+        {"AddInvoice", "tblInvoices", [](Woofinch& library) {
+             auto record = invoice("V-1", 93.46f, 6.54f, 40.0f, 0.0f);
+             record.text.resize(10);
+             return library.AddInvoice(record.fees, record.text, record.days);
+         }},
+        {"AddReceipt", "tblreceipts", [](Woofinch& library) {
+             auto record = receipt("R-1", "C-1");
+             record.resize(8);
+             return library.AddReceipt(25.0f, record, 15.0f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.member);
+        TempDatabase database;
+        addClient(database);
+        Woofinch library{database.folder()};
+        ScriptedMsgBox boxes;
+        boxes.answerDefault();
+        EXPECT_FALSE(c.call(library));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.last().prompt.find("\r\nFunction: " + std::string(c.member)), std::string::npos);
+        EXPECT_EQ(database.count(c.table), 0);
+        EXPECT_EQ(account(database, "BalDue"), "40");
+    }
 }

@@ -373,6 +373,11 @@ TEST(PeopleWrites, AShortArrayFailsInsteadOfBeingReadBeyondItsEnd)
         std::function<bool(Woofinch&)> call;  // with a record one element short
     };
     const Case cases[] = {
+        {"AddClient", [](Woofinch& library) {
+             auto record = clientRecord("C-1", "Dale", "Lynn");
+             record.resize(14);
+             return library.AddClient(record);
+         }},
         {"UpdateClient", [](Woofinch& library) {
              auto record = clientRecord("C-1", "Dale", "Lynn");
              record.resize(14);

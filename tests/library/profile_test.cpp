@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace testing_support;
 using library_testing::readLog;
 using kennel::Woofinch;
@@ -159,4 +161,51 @@ TEST(LoadConfig, GivesNothingAndShowsNothingWithoutTheTable)
     ScriptedMsgBox boxes;
     EXPECT_EQ(library.LoadConfig(), nullptr);
     EXPECT_EQ(library.LoadTax(), nullptr);
+}
+
+TEST(ProfileWrites, AShortArrayFailsInsteadOfBeingReadBeyondItsEnd)
+{
+    struct Case {
+        const char* what;
+        const char* member;  // as its error box names it
+        std::function<bool(Woofinch&)> call;  // with one array one element short
+    };
+    const Case cases[] = {
+        {"AddConfig texts", "AddConfig", [](Woofinch& library) {
+             auto texts = profileTexts("New");
+             texts.resize(8);
+             auto fees = profileFees();
+             return library.AddConfig(texts, fees, 0.05f);
+         }},
+        {"AddConfig fees", "AddConfig", [](Woofinch& library) {
+             auto texts = profileTexts("New");
+             auto fees = profileFees();
+             fees.resize(4);
+             return library.AddConfig(texts, fees, 0.05f);
+         }},
+        {"UpdateConfig texts", "Update Config", [](Woofinch& library) {
+             auto texts = profileTexts("New");
+             texts.resize(7);
+             auto fees = profileFees();
+             return library.UpdateConfig(texts, fees, 0.05f);
+         }},
+        {"UpdateConfig fees", "Update Config", [](Woofinch& library) {
+             auto texts = profileTexts("New");
+             auto fees = profileFees();
+             fees.resize(4);
+             return library.UpdateConfig(texts, fees, 0.05f);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDatabase database;
+        database.execute("INSERT INTO tblConfig (MFID, Company) VALUES ('MFWF-1', 'Old')");
+        Woofinch library{database.folder()};
+        ScriptedMsgBox boxes;
+        boxes.answerDefault();
+        EXPECT_FALSE(c.call(library));
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_NE(boxes.last().prompt.find("\r\nFunction: " + std::string(c.member)), std::string::npos);
+        EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM tblConfig WHERE Company = 'New'"), "0");
+    }
 }

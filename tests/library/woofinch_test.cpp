@@ -179,3 +179,34 @@ TEST(Woofinch, ADeleteThatCannotRunAsksNothingAndFails)
     EXPECT_NE(boxes.last().prompt.find("Function: DeleteClient"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "kennel"));
 }
+
+// A float's 7-digit text is rounded to four places on its decimal value, halves
+// away from zero, as the windows round: never on the binary product, which puts
+// some halves (0.07125 is 712.4999... ten-thousandths) below the line.
+TEST(Money, RoundsTheFloatsDecimalTextHalfAwayFromZero)
+{
+    struct Case {
+        float value;
+        double stored;
+    };
+    const Case cases[] = {
+        {0.07125f, 0.0713},  {0.08875f, 0.0888},  {1.00015f, 1.0002},     {0.00015f, 0.0002},
+        {-0.00015f, -0.0002}, {-2.00565f, -2.0057}, {0.00004f, 0.0},        {0.725f, 0.725},
+        {9.99f, 9.99},        {123.4567f, 123.4567}, {12345.67f, 12345.67}, {-40.0f, -40.0},
+        {0.0f, 0.0},          {1e9f, 1e9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(kennel::money(c.value), c.stored);
+    }
+}
+
+TEST(Money, AStoredRateKeepsItsHalfUp)
+{
+    TempDatabase database;
+    Woofinch library{database.folder()};
+    kennel::TextArray texts{"Kennel", "1 Fen Lane", "", "Marshton", "VT", "05401", "802-555-0100", "", "MFWF-73"};
+    kennel::SingleArray fees{15.0f, 18.5f, 22.75f, 12.0f, 9.99f};
+    ASSERT_TRUE(library.AddConfig(texts, fees, 0.07125f));
+    EXPECT_EQ(database.execute("SELECT TaxRate FROM tblConfig")->Field("TaxRate").toDouble(), 0.0713);
+}
