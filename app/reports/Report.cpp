@@ -90,7 +90,8 @@ std::shared_ptr<const ReportPages> Report::pages() const
 
 void Report::Show(QMdiArea* area)
 {
-    if (preview_) {
+    // A preview closed by its user is hidden until its deletion runs: not shown again.
+    if (preview_ && !preview_->isHidden()) {
         preview_->show();
         area->setActiveSubWindow(preview_);
         return;
