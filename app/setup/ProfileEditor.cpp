@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -406,6 +407,31 @@ void ProfileEditor::Clear()
     selectFirstRate();
     for (QLineEdit* box : txtBox)
         box->clear();
+}
+
+QPushButton* profileCommand(const QString& text, QWidget* window)
+{
+    QPushButton* command = commandButton(text, window);
+    command->setMinimumWidth(kit::twipsToPixels(1335));
+    return command;
+}
+
+QVBoxLayout* layOutProfileWindow(QWidget* window, ProfileEditor* editor,
+                                 std::initializer_list<QPushButton*> commands)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* command : commands)
+        row->addWidget(command);
+    row->addStretch();
+
+    using kit::twipsToPixels;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(twipsToPixels(180), twipsToPixels(120), twipsToPixels(180), twipsToPixels(180));
+    layout->setSpacing(twipsToPixels(180));
+    layout->addWidget(editor);
+    layout->addLayout(row);
+    return layout;
 }
 
 }  // namespace setup

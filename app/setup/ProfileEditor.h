@@ -22,9 +22,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
+
 #include <optional>
 
 class QComboBox;
+class QPushButton;
+class QVBoxLayout;
 class QLabel;
 class QLineEdit;
 class QTextEdit;
@@ -111,5 +115,14 @@ private:
 
     ProfileForm form_;
 };
+
+// A command button of the profile windows: the user windows' button, at least
+// 1335 twips wide.
+QPushButton* profileCommand(const QString& text, QWidget* window);
+
+// Lays a profile window out: the editor above its command buttons, centred in
+// one row. Returns the window's layout.
+QVBoxLayout* layOutProfileWindow(QWidget* window, ProfileEditor* editor,
+                                 std::initializer_list<QPushButton*> commands);
 
 }  // namespace setup

@@ -6,20 +6,15 @@
 #include "app/shell/Hourglass.h"
 #include "app/shell/Installation.h"
 #include "app/shell/Money.h"
-#include "app/shell/Twips.h"
 #include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include <stdexcept>
 
 namespace {
-
-using kit::twipsToPixels;
 
 // The text columns of boxes 0 to 7 and the fee columns of boxes 8 to 12.
 const char* const kTextColumns[] = {"Company", "Add1", "Add2", "City", "State", "Zip", "OPhone", "Email"};
@@ -72,28 +67,16 @@ frmConfig::frmConfig(QWidget* parent)
 void frmConfig::createControls()
 {
     editor_ = new setup::ProfileEditor(setup::ProfileForm::Update, this);
-    cmdUpdate = setup::commandButton(QStringLiteral("&Update"), this);
-    cmdCancel = setup::commandButton(QStringLiteral("&Clear"), this);
-    cmdRefresh = setup::commandButton(QStringLiteral("&Refresh"), this);
-    cmdExit = setup::commandButton(QStringLiteral("e&Xit"), this);
-    for (QPushButton* command : {cmdUpdate, cmdCancel, cmdRefresh, cmdExit})
-        command->setMinimumWidth(twipsToPixels(1335));
+    cmdUpdate = setup::profileCommand(QStringLiteral("&Update"), this);
+    cmdCancel = setup::profileCommand(QStringLiteral("&Clear"), this);
+    cmdRefresh = setup::profileCommand(QStringLiteral("&Refresh"), this);
+    cmdExit = setup::profileCommand(QStringLiteral("e&Xit"), this);
     editor_->chainEnterTo(cmdUpdate);
 }
 
 void frmConfig::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    commands->addStretch();
-    for (QPushButton* command : {cmdUpdate, cmdCancel, cmdRefresh, cmdExit})
-        commands->addWidget(command);
-    commands->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(twipsToPixels(180), twipsToPixels(120), twipsToPixels(180), twipsToPixels(180));
-    layout->setSpacing(twipsToPixels(180));
-    layout->addWidget(editor_);
-    layout->addLayout(commands);
+    setup::layOutProfileWindow(this, editor_, {cmdUpdate, cmdCancel, cmdRefresh, cmdExit});
 }
 
 void frmConfig::connectSignals()

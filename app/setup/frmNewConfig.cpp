@@ -5,15 +5,12 @@
 #include "app/setup/UserWindowLook.h"
 #include "app/shell/Hourglass.h"
 #include "app/shell/Installation.h"
-#include "app/shell/Twips.h"
 #include "app/shell/WindowCaption.h"
 #include "app/shell/modGlobal.h"
 
-#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using kit::twipsToPixels;
 
 frmNewConfig::frmNewConfig()
 {
@@ -30,30 +27,17 @@ frmNewConfig::frmNewConfig()
 void frmNewConfig::createControls()
 {
     editor_ = new setup::ProfileEditor(setup::ProfileForm::FirstRun, this);
-    cmdSave = setup::commandButton(QStringLiteral("&Save"), this);
-    cmdExit = setup::commandButton(QStringLiteral("e&Xit"), this);
+    cmdSave = setup::profileCommand(QStringLiteral("&Save"), this);
+    cmdExit = setup::profileCommand(QStringLiteral("e&Xit"), this);
     // No button of this window answers Enter in a box: that moves along the boxes.
-    for (QPushButton* command : {cmdSave, cmdExit}) {
+    for (QPushButton* command : {cmdSave, cmdExit})
         command->setAutoDefault(false);
-        command->setMinimumWidth(twipsToPixels(1335));
-    }
     editor_->chainEnterTo(cmdSave);
 }
 
 void frmNewConfig::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    commands->addStretch();
-    commands->addWidget(cmdSave);
-    commands->addWidget(cmdExit);
-    commands->addStretch();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(twipsToPixels(180), twipsToPixels(120), twipsToPixels(180), twipsToPixels(180));
-    layout->setSpacing(twipsToPixels(180));
-    layout->addWidget(editor_);
-    layout->addLayout(commands);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setup::layOutProfileWindow(this, editor_, {cmdSave, cmdExit})->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void frmNewConfig::connectSignals()
