@@ -3,7 +3,7 @@
 // and the timed loop that opens one window in the main window's area. Each
 // program that includes this gets its main() from WindowBenchmark.cpp.
 
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
 #include "tests/support/TempDatabase.h"
 

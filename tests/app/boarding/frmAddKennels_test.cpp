@@ -2,7 +2,7 @@
 // nothing; Clear empties it.
 
 #include "app/boarding/frmAddKennels.h"
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 

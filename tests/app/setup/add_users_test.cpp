@@ -1,10 +1,10 @@
 // The add-user and first-user windows on a real user table: the opening
 // question, the checks, the key, and the pass code that Save stores.
 
+#include "app/kit/ChildWindows.h"
 #include "app/setup/PassCode.h"
 #include "app/setup/frmAddFirstUser.h"
 #include "app/setup/frmAddUsers.h"
-#include "app/shell/ChildWindows.h"
 #include "tests/app/setup/UsersTesting.h"
 
 #include <QCoreApplication>
