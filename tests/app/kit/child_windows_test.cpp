@@ -1,11 +1,14 @@
 #include "app/kit/ChildWindows.h"
 #include "app/kit/WindowCaption.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -38,6 +41,30 @@ class frmOther : public kit::ChildWindow {
 public:
     frmOther() : kit::ChildWindow(".2   Add New Veterinarian") { new QVBoxLayout(this); }
 };
+
+// A window with neither icon nor caption nor minimise button.
+class frmBare : public kit::ChildWindow {
+public:
+    frmBare()
+        : kit::ChildWindow(".2   Bare", nullptr,
+                           {kit::WindowOption::NoIcon, kit::WindowOption::EmptyCaption, kit::WindowOption::NoMinimise})
+    {
+        new QVBoxLayout(this);
+    }
+};
+
+// Every pixel of the icon as drawn is transparent.
+bool drawsNothing(const QIcon& icon)
+{
+    if (icon.isNull())
+        return false;  // a frame falls back to the program's icon
+    const QImage image = icon.pixmap(16, 16).toImage();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
 
 class ChildWindowsTest : public testing::Test {
 protected:
@@ -116,6 +143,48 @@ TEST_F(ChildWindowsTest, EachWindowHasItsCaptionIconAndFixedSizeAndTheyCascade)
     EXPECT_FALSE(customers->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_NE(customers->pos(), vets->pos());  // cascaded, not stacked on one spot
     EXPECT_EQ(windows.find<frmOther>(), vets->widget());
+}
+
+TEST_F(ChildWindowsTest, OneWindowShowsAnotherLoadingItOnlyWhenItIsNotOpen)
+{
+    frmOther* from = windows.show<frmOther>();
+    EXPECT_EQ(kit::ChildWindows::of(from), &windows);
+
+    frmCounted* shown = kit::showWindow<frmCounted>(from);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(frmCounted::loads, 1);
+    shown->box->setText(QStringLiteral("typed"));
+
+    windows.show<frmOther>();
+    EXPECT_EQ(kit::showWindow<frmCounted>(from), shown);
+    EXPECT_EQ(frmCounted::loads, 1);
+    EXPECT_EQ(shown->box->text(), QLatin1String("typed"));
+    EXPECT_EQ(area.activeSubWindow()->widget(), shown);
+
+    frmOther loose;  // in no main window's area
+    EXPECT_EQ(kit::showWindow<frmCounted>(&loose), nullptr);
+}
+
+TEST_F(ChildWindowsTest, AWindowWithoutIconCaptionAndMinimiseShowsNone)
+{
+    QPixmap program(16, 16);
+    program.fill(Qt::red);
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(program));
+
+    frmBare* bare = windows.show<frmBare>();
+    auto* frame = static_cast<QMdiSubWindow*>(bare->parentWidget());
+    EXPECT_TRUE(frame->windowTitle().isEmpty());
+    EXPECT_TRUE(drawsNothing(frame->windowIcon()));
+    EXPECT_FALSE(frame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(frame->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+
+    frmOther* other = windows.show<frmOther>();
+    auto* otherFrame = static_cast<QMdiSubWindow*>(other->parentWidget());
+    EXPECT_FALSE(otherFrame->windowTitle().isEmpty());
+    EXPECT_FALSE(drawsNothing(otherFrame->windowIcon()));
+    EXPECT_TRUE(otherFrame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QApplication::setWindowIcon(before);
 }
 
 TEST(WindowCaption, FollowsTheConvention)

@@ -1,4 +1,5 @@
 #include "app/kit/EnterChain.h"
+#include "app/kit/WindowLook.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -140,4 +141,44 @@ TEST(EnterChain, FieldsOutsideTheChainAndHiddenTargets)
     window.first->clear();
     QTest::keyClicks(window.first, "ab");
     EXPECT_EQ(window.first->text(), "ab");
+}
+
+TEST(EnterOnButtons, EnterPressesTheFocusedCommandButtonAndNoOtherControlPressesIt)
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* box = new QLineEdit(&dialog);
+    auto* notes = new QTextEdit(&dialog);
+    QPushButton* save = kit::commandButton(QStringLiteral("&Save"), &dialog);
+    QPushButton* exit = kit::commandButton(QStringLiteral("e&Xit"), &dialog, kit::TwipsSize{1335, 495});
+    for (QWidget* control : std::initializer_list<QWidget*>{box, notes, save, exit})
+        layout->addWidget(control);
+    int saves = 0;
+    int exits = 0;
+    QObject::connect(save, &QPushButton::clicked, [&saves] { ++saves; });
+    QObject::connect(exit, &QPushButton::clicked, [&exits] { ++exits; });
+    kit::EnterChain::on(&dialog).link(box, save);
+    dialog.show();
+    dialog.activateWindow();
+    QApplication::processEvents();
+
+    // The chain ends on Save: the first Enter moves there, the next presses it.
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), save);
+    EXPECT_EQ(saves, 0);
+    QTest::keyClick(save, Qt::Key_Return);
+    QTest::keyClick(save, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(saves, 2);
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(saves, 3);
+
+    // Enter in a box outside any chain presses no button, in a dialog either.
+    notes->setFocus();
+    QTest::keyClick(notes, Qt::Key_Return);
+    EXPECT_EQ(notes->toPlainText(), QLatin1String("\n"));
+    EXPECT_EQ(saves + exits, 3);
+    EXPECT_TRUE(dialog.isVisible());
+
+    EXPECT_EQ(exit->size(), QSize(89, 33));
 }

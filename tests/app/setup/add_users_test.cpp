@@ -252,6 +252,24 @@ TEST_F(AddUsersTest, EnterMovesThroughTheBoxesToSaveWithoutPressingIt)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+TEST_F(AddUsersTest, EnterInTheBoxesNeverSavesAndTheNextEnterOnSaveDoes)
+{
+    frmAddUsers* window = openAddUsers();
+    type(*window, "Amy", "bark9x", "bark9x");
+    window->txtBox[0]->setFocus();
+    for (QLineEdit* box : window->txtBox)
+        QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdSave);
+    EXPECT_EQ(db.count("tblUsers"), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    boxes.answer(msgbox::vbYes);
+    QTest::keyClick(window->cmdSave, Qt::Key_Return);
+    expectBox(kSavedQuestion, msgbox::vbQuestion + msgbox::vbYesNo + msgbox::vbDefaultButton2,
+              "Record Saved Successfully");
+    EXPECT_EQ(db.scalar("SELECT UserName FROM tblUsers WHERE UserID = 'WFU-1'"), "Amy");
+}
+
 TEST_F(AddUsersTest, TheFirstUserWindowStoresAndStaysOpen)
 {
     frmAddFirstUser window;
