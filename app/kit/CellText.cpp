@@ -1,4 +1,4 @@
-#include "app/kit/CellText.h"
+#include "CellText.h"
 
 #include <QDate>
 #include <QLocale>

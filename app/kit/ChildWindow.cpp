@@ -1,6 +1,6 @@
-#include "app/kit/ChildWindow.h"
+#include "ChildWindow.h"
 
-#include "app/kit/WindowCaption.h"
+#include "WindowCaption.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>

@@ -1,4 +1,4 @@
-#include "app/kit/ChildWindows.h"
+#include "ChildWindows.h"
 
 #include <QMdiArea>
 

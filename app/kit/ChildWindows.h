@@ -12,7 +12,7 @@
 //
 //     kit::showWindow<frmPayment>(this);
 
-#include "app/kit/ChildWindow.h"
+#include "ChildWindow.h"
 
 #include <QMdiSubWindow>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "app/kit/EnterChain.h"
+#include "EnterChain.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

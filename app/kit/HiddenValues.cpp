@@ -1,4 +1,4 @@
-#include "app/kit/HiddenValues.h"
+#include "HiddenValues.h"
 
 #include <QComboBox>
 

@@ -1,4 +1,4 @@
-#include "app/kit/Hourglass.h"
+#include "Hourglass.h"
 
 #include <QApplication>
 #include <QCursor>

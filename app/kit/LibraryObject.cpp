@@ -1,4 +1,4 @@
-#include "app/kit/LibraryObject.h"
+#include "LibraryObject.h"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "app/kit/ListRows.h"
+#include "ListRows.h"
 
-#include "app/kit/CellText.h"
-#include "app/kit/ReportList.h"
+#include "CellText.h"
+#include "ReportList.h"
 #include "platform/ado/error.h"
 
 #include <QEvent>

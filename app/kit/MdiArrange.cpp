@@ -1,4 +1,4 @@
-#include "app/kit/MdiArrange.h"
+#include "MdiArrange.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

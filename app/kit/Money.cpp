@@ -1,6 +1,6 @@
-#include "app/kit/Money.h"
+#include "Money.h"
 
-#include "app/kit/Numbers.h"
+#include "Numbers.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/kit/MultiLineTextBox.h"
+#include "MultiLineTextBox.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,4 +1,4 @@
-#include "app/kit/Numbers.h"
+#include "Numbers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "app/kit/OptionPair.h"
+#include "OptionPair.h"
 
 #include <QButtonGroup>
 #include <QRadioButton>

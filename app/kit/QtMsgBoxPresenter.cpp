@@ -1,4 +1,4 @@
-#include "app/kit/QtMsgBoxPresenter.h"
+#include "QtMsgBoxPresenter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,4 +1,4 @@
-#include "app/kit/RecordKey.h"
+#include "RecordKey.h"
 
 #include <cstdint>
 #include <exception>

@@ -8,7 +8,7 @@
 //         kit::newRecordKey(QStringLiteral("C-"), objWoofinch, &kennel::Woofinch::GetNewClientID, "NewClientID");
 //     if (!key) { showNotSaved(); return; }
 
-#include "app/kit/LibraryObject.h"
+#include "LibraryObject.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "app/kit/ReportList.h"
+#include "ReportList.h"
 
-#include "app/kit/Hourglass.h"
-#include "app/kit/Twips.h"
+#include "Hourglass.h"
+#include "Twips.h"
 
 #include <QHeaderView>
 

@@ -1,4 +1,4 @@
-#include "app/kit/RuntimeError.h"
+#include "RuntimeError.h"
 
 #include "platform/ado/error.h"
 

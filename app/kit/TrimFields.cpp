@@ -1,4 +1,4 @@
-#include "app/kit/TrimFields.h"
+#include "TrimFields.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

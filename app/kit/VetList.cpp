@@ -1,7 +1,7 @@
-#include "app/kit/VetList.h"
+#include "VetList.h"
 
-#include "app/kit/Hourglass.h"
-#include "app/kit/ListRows.h"
+#include "Hourglass.h"
+#include "ListRows.h"
 #include "platform/ado/error.h"
 
 #include <QComboBox>

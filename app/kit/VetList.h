@@ -4,7 +4,7 @@
 //
 //     kit::fillVetList(cboBox[2], objWoofinch);
 
-#include "app/kit/LibraryObject.h"
+#include "LibraryObject.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "app/kit/WindowCaption.h"
+#include "WindowCaption.h"
 
 #include "platform/msgbox/msgbox.h"
 

@@ -1,4 +1,4 @@
-#include "app/kit/WindowCatalog.h"
+#include "WindowCatalog.h"
 
 #include <map>
 

@@ -9,7 +9,7 @@
 // program and its tests link the window library whole, so the linker keeps
 // every such line.
 
-#include "app/kit/ChildWindows.h"
+#include "ChildWindows.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "app/kit/WindowLook.h"
+#include "WindowLook.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -7,7 +7,7 @@
 //     cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this);  // its natural size
 //     lblTitle = kit::borderedLabel(QStringLiteral("Runs"), 2400, 375, this);
 
-#include "app/kit/Twips.h"
+#include "Twips.h"
 
 #include <QColor>
 #include <QFont>
