@@ -1,5 +1,7 @@
 #include "ChildWindows.h"
 
+#include "WindowLook.h"
+
 #include <QMdiArea>
 
 namespace kit {
@@ -27,8 +29,7 @@ ChildWindows::~ChildWindows()
 
 ChildWindows* ChildWindows::of(const QWidget* window)
 {
-    const auto* frame = qobject_cast<const QMdiSubWindow*>(window->parentWidget());
-    const auto found = byArea().find(frame ? frame->mdiArea() : nullptr);
+    const auto found = byArea().find(mdiAreaOf(window));
     return found == byArea().end() ? nullptr : found->second;
 }
 
