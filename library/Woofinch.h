@@ -20,28 +20,29 @@ using TextArray = std::vector<std::string>;
 using SingleArray = std::vector<float>;
 using DateArray = std::vector<ado::DateTime>;
 
-// The record-probe codes of RefreshFiles.
+// The record-probe codes of RefreshFiles. Callers outside the program pass the
+// numbers, so each keeps its value.
 enum RefreshFilesType : std::uint8_t {
     rfClients = 1,
-    rfVets,
-    rfOpenBookings,
-    rfDepartingBookings,
-    rfArrivalsToday,
-    rfArrivals10Days,
-    rfArrivals30Days,
-    rfBalanceDue,
-    rfAdvanceBookings,
-    rfUsers,
-    rfDayCareBookings,
-    rfInvoices,
-    rfPayments,
-    rfGroomings,
-    rfVendors,
-    rfEquipment,
-    rfInventory,
-    rfArrivals183Days,
-    rfArrivals366Days,
-    rfCurrentGroomings,
+    rfVets = 2,
+    rfOpenBookings = 3,
+    rfDepartingBookings = 4,
+    rfArrivalsToday = 5,
+    rfArrivals10Days = 6,
+    rfArrivals30Days = 7,
+    rfBalanceDue = 8,
+    rfAdvanceBookings = 9,
+    rfUsers = 10,
+    rfDayCareBookings = 11,
+    rfInvoices = 12,
+    rfPayments = 13,
+    rfArrivals183Days = 14,
+    rfArrivals366Days = 15,
+    rfGroomings = 16,
+    rfVendors = 17,
+    rfEquipment = 18,
+    rfInventory = 19,
+    rfCurrentGroomings = 20,
 };
 
 class Session;

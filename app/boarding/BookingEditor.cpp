@@ -28,6 +28,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace boarding {
 namespace {
@@ -293,9 +294,12 @@ QWidget* BookingEditor::createLeftColumn()
         medical->addWidget(vacBox[i], i / 3, i % 3);
     rows->addLayout(medical, row++, 0, 1, 2);
 
-    auto* behaviour = new QGridLayout(fraBox);
-    for (int i = 0; i < 8; ++i)
-        behaviour->addWidget(chkBox[i], i % 4, i / 4);
+    // One item a line, so that the frame and the picture beside it fit the
+    // update window's width with every caption whole.
+    auto* behaviour = new QVBoxLayout(fraBox);
+    behaviour->setSpacing(0);
+    for (QCheckBox* item : std::span(chkBox, 8))
+        behaviour->addWidget(item);
     auto* frameAndPicture = new QHBoxLayout;
     frameAndPicture->addWidget(fraBox, 1);
     frameAndPicture->addWidget(imgBox, 0, Qt::AlignCenter);

@@ -106,6 +106,11 @@ void frmUpdateBooking::createLayout()
     window->addLayout(boarding::centredCommands({cmdUpdate, cmdCancel, cmdDelete, cmdExit}));
 }
 
+QSize frmUpdateBooking::sizeHint() const
+{
+    return {twipsToPixels(11280), twipsToPixels(10635)};
+}
+
 void frmUpdateBooking::connectSignals()
 {
     connect(cmdUpdate, &QPushButton::clicked, this, &frmUpdateBooking::update);

@@ -40,6 +40,8 @@ public:
 
     // Empties the list and fills it again with the reservations not departed.
     void FillBookingList();
+    // The window's client area: 11280 x 10635 twips.
+    QSize sizeHint() const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -45,7 +45,8 @@ std::optional<QDateTime> dateTimeOf(const ado::Variant& value)
     return QDateTime(date, time);
 }
 
-// A time of day from a date/time or from time text ("10:30 AM", "22:15").
+// A time of day from a date/time or from time text ("10:30 AM", "22:15", and
+// "5 PM", an hour with its half of the day, as the reservation window takes it).
 std::optional<QTime> timeOf(const ado::Variant& value)
 {
     if (const auto when = dateTimeOf(value))
@@ -53,12 +54,15 @@ std::optional<QTime> timeOf(const ado::Variant& value)
     if (!value.isText())
         return std::nullopt;
     static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(\d{1,2}):(\d{2})(?::(\d{2}))?\s*([AaPp][Mm])?\s*$)"));
+        QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{2})(?::(\d{2}))?)?\s*([AaPp][Mm])?\s*$)"));
     const auto match = pattern.match(QString::fromStdString(value.toString()));
     if (!match.hasMatch())
         return std::nullopt;
     int hour = match.captured(1).toInt();
     const QString half = match.captured(4).toUpper();
+    // A bare number is no time.
+    if (match.captured(2).isEmpty() && half.isEmpty())
+        return std::nullopt;
     if (!half.isEmpty()) {
         if (hour < 1 || hour > 12)
             return std::nullopt;

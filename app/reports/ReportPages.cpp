@@ -1,6 +1,7 @@
 #include "app/reports/ReportPages.h"
 
 #include "app/kit/RuntimeError.h"
+#include "app/reports/FittedText.h"
 #include "app/reports/ReportFormat.h"
 #include "platform/ado/error.h"
 
@@ -245,7 +246,7 @@ void ReportPages::drawControl(QPainter& painter, const Control& control, const B
         if (control.wraps)
             drawWrapped(painter, box, text, horizontalAlignment(control));
         else
-            painter.drawText(box, horizontalAlignment(control) | Qt::AlignTop | Qt::TextSingleLine, text);
+            drawFittedLine(painter, box, text, horizontalAlignment(control));
     }
     }
 }

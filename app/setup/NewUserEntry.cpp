@@ -23,6 +23,8 @@ const QString kNeedPassword = QStringLiteral("Please enter your password! ");
 const QString kNeedRepetition = QStringLiteral("Please re-enter your password! ");
 const QString kWrongLength = QStringLiteral("Passwords must contain at least 4 characters and not "
                                             "more than 10 characters! ");
+// The first-user window takes any shorter password, so it names the upper limit alone.
+const QString kTooLong = QStringLiteral("Passwords must not contain more than 10 characters! ");
 const QString kNoMatch = QStringLiteral("Passwords do not match! \r\n\r\nTry again. ");
 constexpr int kShortestPassword = 4;
 
@@ -139,7 +141,8 @@ bool NewUserEntry::CheckPasswordLength(const QString& password) const
     const int shortest = rule_ == LengthRule::FourToTen ? kShortestPassword : 1;
     if (password.size() >= shortest && password.size() <= kLongestPassword)
         return true;
-    kit::windowMsgBox(kWrongLength, msgbox::vbCritical + msgbox::vbOKOnly);
+    kit::windowMsgBox(rule_ == LengthRule::FourToTen ? kWrongLength : kTooLong,
+                      msgbox::vbCritical + msgbox::vbOKOnly);
     return false;
 }
 

@@ -81,6 +81,51 @@ TEST(RefreshFiles, EveryCodeRunsOnTheDeliveredFile)
     }
 }
 
+// Codes as numbers, as callers outside the program pass them: each runs the
+// statement of its own number, told apart by the key column it returns.
+TEST(RefreshFiles, EachNumberRunsItsOwnStatement)
+{
+    const DateTime today = DateTime::today();
+    TempDatabase database;
+    database.execute("INSERT INTO tblClients (CustID, BalDue) VALUES ('C-1', 5)");
+    database.execute("INSERT INTO tblVets (VetID) VALUES ('V-1')");
+    database.execute("INSERT INTO tblBookings (BookingID, ArriveDate, DepartDate, Departed, DayCare) "
+                     "VALUES ('B-1', ?, ?, 'NO', 'YES')",
+                     {today.addDays(100), today.addDays(104)});
+    database.execute("INSERT INTO tblUsers (UserID, UserName, Passcode) VALUES ('WFU-1', 'kim', 'x')");
+    database.execute("INSERT INTO tblInvoices (InvoiceID) VALUES ('V-1')");
+    database.execute("INSERT INTO tblreceipts (ReceiptID) VALUES ('P-1')");
+    database.execute("INSERT INTO tblGrooming (GroomID, DateIn) VALUES ('G-1', ?)", {today});
+    database.execute("INSERT INTO tblVendor (VendorID) VALUES ('VS-1')");
+    Woofinch library{database.folder()};
+    ScriptedMsgBox boxes;
+
+    constexpr int kNoRecordset = -1;
+    const struct {
+        int code;
+        const char* key;  // the first column
+        int rows;
+    } cases[] = {
+        {1, "CustID", 1},    {2, "VetID", 1},      {3, "BookingID", 1},  {4, "BookingID", 1},
+        {5, "BookingID", 0}, {6, "BookingID", 0},  {7, "BookingID", 0},  {8, "CustID", 1},
+        {9, "BookingID", 1}, {10, "UserID", 1},    {11, "BookingID", 1}, {12, "InvoiceID", 1},
+        {13, "ReceiptID", 1}, {14, "BookingID", 1}, {15, "BookingID", 1}, {16, "GroomID", 1},
+        {17, "VendorID", 1}, {18, "", kNoRecordset}, {19, "", kNoRecordset}, {20, "GroomID", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const auto rows = library.RefreshFiles(static_cast<std::uint8_t>(c.code));
+        if (c.rows == kNoRecordset) {
+            EXPECT_EQ(rows, nullptr);
+            continue;
+        }
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(rows->columns().front(), c.key);
+        EXPECT_EQ(rows->RecordCount(), c.rows);
+    }
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 TEST(RefreshFiles, FindsWhatEachCodeAsksFor)
 {
     const DateTime today = DateTime::today();

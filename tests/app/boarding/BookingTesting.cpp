@@ -12,11 +12,17 @@
 #include <QRadioButton>
 #include <QTextEdit>
 
+#include <filesystem>
+
 namespace booking_testing {
 
 void BookingWindowTest::SetUp()
 {
     setInstallationFolder(QString::fromStdString(database.folder().string()));
+    // The picture the windows show, as the installation delivers it.
+    std::filesystem::create_directories(database.folder() / "images");
+    std::filesystem::copy_file(std::filesystem::path(WOOFINCH_INSTALL_ASSETS) / "images" / "wf000.png",
+                               database.folder() / "images" / "wf000.png");
     strCompany = QStringLiteral("Happy Tails Kennel");
     sngDayCareFee = 12.5F;
     const char* insertClient = "INSERT INTO tblClients (CustID, FullName, LName, FName, Vet) VALUES (?, ?, ?, ?, ?)";

@@ -90,6 +90,7 @@ TEST_F(AddBookingTest, TheLoadShowsTheBusinessTodayTomorrowAndTheFirstEntries)
     EXPECT_TRUE(window->windowTitle().endsWith(QLatin1String(".2   Add New Boarding Reservation")));
     EXPECT_TRUE(window->windowTitle().startsWith(QLatin1String("Woofinch  -  ")));
     EXPECT_EQ(window->lblHeader->text(), QLatin1String("Happy Tails Kennel"));
+    EXPECT_FALSE(e.imgBox->pixmap().isNull()) << "the delivered picture beside the behaviour frame";
     EXPECT_EQ(e.datBox[0]->date(), QDate::currentDate());
     EXPECT_EQ(e.datBox[1]->date(), QDate::currentDate().addDays(1));
     EXPECT_EQ(e.cboBox[1]->currentText(), QLatin1String("Male"));

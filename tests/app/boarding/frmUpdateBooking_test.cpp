@@ -53,6 +53,9 @@ TEST_F(UpdateBookingTest, TheLoadShowsTheBusinessTheListsAndNoChoice)
     EXPECT_TRUE(updateWindow->windowTitle().startsWith(QLatin1String("Woofinch  -  ")));
     EXPECT_TRUE(updateWindow->windowTitle().endsWith(QLatin1String(".2   Update Boarding Reservations")));
     EXPECT_EQ(updateWindow->lblHeader->text(), QLatin1String("Happy Tails Kennel"));
+    EXPECT_FALSE(e.imgBox->pixmap().isNull()) << "the delivered picture beside the behaviour frame";
+    // The client area, 11280 x 10635 twips at 15 twips to the pixel.
+    EXPECT_EQ(updateWindow->size(), QSize(752, 709));
     EXPECT_EQ(e.fraDayCare->title(), QLatin1String("[  Day  Care  ]"));
     EXPECT_EQ(e.cboBox[0]->count(), 2);
     EXPECT_EQ(e.cboBox[2]->count(), 2);

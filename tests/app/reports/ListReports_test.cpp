@@ -4,6 +4,8 @@
 
 #include "app/reports/DataReport.h"
 #include "app/reports/Report.h"
+#include "app/reports/ReportPages.h"
+#include "tests/app/reports/DrawnText.h"
 #include "tests/app/reports/ReportTesting.h"
 
 #include <QDate>
@@ -253,6 +255,22 @@ TEST_F(ListReportsTest, EachListPrintsItsHeadingColumnsRowsAndPageNumbers)
     }
 }
 
+TEST_F(ListReportsTest, OccupancyListsPrintAnHourTypedAloneWithItsMinutes)
+{
+    const Booking hourOnly{"B-1", "Ann Lee", "Dog", "Beagle", "Male", 4, "Rex", -1, "9 AM", 3, "5 PM",
+                           "R-1", "YES", "NO"};
+    const Booking withMinutes{"B-2", "Bob Ray", "Cat", "Siamese", "Female", 2, "Tom", -1, "9 AM", 2, "10:45 AM",
+                              "C-4", "YES", "NO"};
+    book(hourOnly);
+    book(withMinutes);
+    for (const ReportId report : {ReportId::rptOccupancy, ReportId::rptDayCareOnly}) {
+        SCOPED_TRACE(definition(report).name);
+        const QString text = report_testing::pdfWords(render(report));
+        EXPECT_TRUE(text.contains(occupancyRow(hourOnly, "5:00 PM"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(occupancyRow(withMinutes, "10:45 AM"))) << text.toStdString();
+    }
+}
+
 TEST_F(ListReportsTest, OccupancyNumbersItsPagesAndCountsEveryRowAtTheEnd)
 {
     for (int i = 1; i <= 20; ++i) {
@@ -354,4 +372,106 @@ TEST_F(ListReportsTest, AnEmptyOccupancyListPrintsItsGridAndACountOfNone)
     const QString text = report_testing::pdfWords(render(ReportId::rptOccupancy));
     EXPECT_TRUE(text.contains(QLatin1String("Client Dog / Cat Breed Sex Run / Cage"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Current Occupancy: 0 ") + longDate())) << text.toStdString();
+}
+
+namespace {
+
+// The runs of text drawn on a list's first page between its column headings
+// and its page footer, each with the edges of the ruled column it falls in.
+struct DrawnValue {
+    report_testing::DrawnText run;
+    double columnLeft, columnRight;
+};
+
+std::vector<DrawnValue> drawnValues(ReportId id)
+{
+    DataReport::instance().run(definition(id).command);
+    const auto pages = Report::named(id).pages();
+    const Layout& layout = pages->layout();
+    std::vector<double> rules;
+    for (const Control& control : layout.detail.controls) {
+        if (control.kind == Control::Kind::Line && control.width == 0)
+            rules.push_back(layout.margins.left + control.left);
+    }
+    std::sort(rules.begin(), rules.end());
+    const double top = layout.margins.top + layout.reportHeader.height + layout.pageHeader.height;
+    const double bottom = pages->paperHeight() - layout.margins.bottom - layout.pageFooter.height;
+
+    std::vector<DrawnValue> values;
+    for (const auto& run : report_testing::drawnText(*pages, 0)) {
+        const QPointF centre = run.extent.center();
+        if (centre.y() < top || centre.y() > bottom)
+            continue;
+        const auto right = std::upper_bound(rules.begin(), rules.end(), centre.x());
+        EXPECT_TRUE(right != rules.begin() && right != rules.end()) << run.text.toStdString() << " outside the grid";
+        if (right != rules.begin() && right != rules.end())
+            values.push_back({run, *(right - 1), *right});
+    }
+    return values;
+}
+
+void expectInsideTheirColumns(const std::vector<DrawnValue>& values)
+{
+    for (const DrawnValue& value : values) {
+        SCOPED_TRACE(value.run.text.toStdString());
+        EXPECT_GE(value.run.extent.left(), value.columnLeft);
+        EXPECT_LE(value.run.extent.right(), value.columnRight);
+    }
+}
+
+std::vector<QString> texts(const std::vector<DrawnValue>& values)
+{
+    std::vector<QString> all;
+    for (const DrawnValue& value : values)
+        all.push_back(value.run.text);
+    return all;
+}
+
+bool contains(const std::vector<QString>& all, const QString& text)
+{
+    return std::find(all.begin(), all.end(), text) != all.end();
+}
+
+}  // namespace
+
+TEST_F(ListReportsTest, ValuesWiderThanTheirColumnsAreDrawnWholeInsideThem)
+{
+    const QString breed = QStringLiteral("Petit Basset Griffon Vendeen x");
+    ASSERT_EQ(breed.size(), 30);
+    const std::string breedText = breed.toStdString();
+    book({"B-1", "Ann Lee", "Small Dog", "Beagle", "Male", 4, "Rex", 1, "9:00 AM", 3, "2:30 PM", "R-1", "NO", "NO"});
+    book({"B-2", "Bob Ray", "Medium Dog", breedText.c_str(), "Female", 2, "Tom", 2, "10:00 AM", 4, "11:00 AM", "R-2",
+          "NO", "NO"});
+    book({"B-3", "Cy Dunn", "Large Dog", "Mastiff", "Female", 7, "Max", 3, "8:30 AM", 9, "5:00 PM", "R-3", "NO",
+          "NO"});
+
+    const auto values = drawnValues(ReportId::rptArrivals10Days);
+    expectInsideTheirColumns(values);
+    const auto all = texts(values);
+    for (const QString& whole : {QStringLiteral("Small Dog"), QStringLiteral("Medium Dog"), QStringLiteral("Large Dog"),
+                                 breed, QStringLiteral("Ann Lee"), QStringLiteral("B-2")})
+        EXPECT_TRUE(contains(all, whole)) << whole.toStdString();
+}
+
+TEST_F(ListReportsTest, AnAddressTooLongForItsColumnEndsInAnEllipsisInsideIt)
+{
+    const QString forty = QStringLiteral("4417 North Washington Boulevard, Unit 12");
+    ASSERT_EQ(forty.size(), 40);
+    const QString longest =
+        QStringLiteral("Apartment 1207, The Residences at Riverside Commons, 4417 North Washington Bl").left(75);
+    database.execute("INSERT INTO tblClients (CustID, LName, FullName, Add1, City, State, Zip, HPhone, Email) VALUES "
+                     "('C-1', 'Adams', 'Bo Adams', ?, 'Shelbyville', 'IL', '62565', '555-0102', 'bo@example.com'), "
+                     "('C-2', 'Baker', 'Al Baker', ?, 'Ames', 'IA', '50010', '555-0103', 'al@example.com')",
+                     {forty.toStdString(), longest.toStdString()});
+
+    const auto values = drawnValues(ReportId::rptAddressList);
+    expectInsideTheirColumns(values);
+    const auto all = texts(values);
+    // Forty characters still fit, small and narrow; the column's longest value does not.
+    EXPECT_TRUE(contains(all, forty));
+    const auto cut = std::find_if(all.begin(), all.end(),
+                                  [](const QString& text) { return text.startsWith(QLatin1String("Apartment 1207")); });
+    ASSERT_NE(cut, all.end());
+    EXPECT_TRUE(cut->endsWith(QChar(0x2026))) << cut->toStdString();
+    EXPECT_TRUE(longest.startsWith(cut->chopped(1)));
 }

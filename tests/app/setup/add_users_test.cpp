@@ -297,7 +297,8 @@ TEST_F(AddUsersTest, TheFirstUserWindowRefusesWhatTheLoginBoxCannotTake)
     type(window, "Amy", "abcdefghijk", "abcdefghijk");
     boxes.answer(msgbox::vbOK);
     window.cmdSave->click();
-    expectBox(kWrongLength, kCritical);
+    // It takes 1 to 3 characters, so only the upper limit is named.
+    expectBox("Passwords must not contain more than 10 characters! ", kCritical);
 
     type(window, "Amy", "abcd", "*");
     boxes.answer(msgbox::vbOK);

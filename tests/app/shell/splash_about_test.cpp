@@ -114,6 +114,20 @@ TEST_F(SplashAndAbout, TheAboutBoxShowsVersionTextAndMakerFromTheInstallation)
     EXPECT_FALSE(about.windowIcon().isNull());
 }
 
+TEST_F(SplashAndAbout, TheDeliveredSettingsGiveTheMakersAddressOnTwoLines)
+{
+    copyAsset("images/marshfen.ico");
+    copyAsset("woofinch.conf");
+    writeAboutText("<p>About</p>");
+
+    frmAbout about;
+
+    const QStringList lines = about.lblAddress->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << about.lblAddress->text().toStdString();
+    for (const QString& line : lines)
+        EXPECT_FALSE(line.trimmed().isEmpty());
+}
+
 TEST_F(SplashAndAbout, EnterPressesOK)
 {
     copyAsset("images/marshfen.ico");
