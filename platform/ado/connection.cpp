@@ -32,8 +32,6 @@ AdoError damaged(const std::filesystem::path& file, const std::string& finding =
                     "The database " + quoted(file) + " is damaged" + (finding.empty() ? "." : ": " + finding));
 }
 
-// The engine keeps its journal beside the file, so a folder that cannot be
-// written stops every change as surely as the file itself.
 bool fileUsable(const std::filesystem::path& file)
 {
     return access(file.c_str(), R_OK | W_OK) == 0;
@@ -44,6 +42,8 @@ bool folderWritable(const std::filesystem::path& file)
     return access(file.parent_path().c_str(), W_OK | X_OK) == 0;
 }
 
+// The engine keeps its journal beside the file, so a folder that cannot be
+// written stops every change as surely as the file itself.
 AdoError noPermission(const std::filesystem::path& file)
 {
     if (!fileUsable(file) || folderWritable(file))

@@ -266,6 +266,7 @@ TEST_F(Startup, BackupYesPlacesACopyThatOpensWithThePassword)
     // Encrypted like the database and readable by its owner only.
     EXPECT_EQ(fileText(path("DataBackup/kennel_db.wfd")).find("SQLite format 3"), std::string::npos);
     EXPECT_EQ(modeOf(path("DataBackup/kennel_db.wfd")), kOwnerOnly);
+    EXPECT_EQ(modeOf(database.file()), kOwnerOnly);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].prompt, kBackupQuestion);
     EXPECT_EQ(boxes.shown()[1].prompt,
