@@ -26,8 +26,10 @@ void appendErrorBlock(const std::filesystem::path& folder, const ErrorBlock& blo
 {
     using namespace errorlog;
     const auto file = folder / "error.log";
+    // An empty file (a full disk cut it short) gets the header like a new one.
     std::error_code error;
-    const bool existed = std::filesystem::exists(file, error);
+    const auto size = std::filesystem::file_size(file, error);
+    const bool existed = !error && size > 0;
     std::ofstream out(file, std::ios::binary | std::ios::app);
     if (!out)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 // "error.log": one block per error, appended to the file in the installation
-// folder; whichever writer finds no file writes the header. Lines end in CR LF.
-// A folder that cannot be written loses the block quietly.
+// folder; whichever writer finds no file, or an empty one, writes the header.
+// Lines end in CR LF. A folder that cannot be written loses the block quietly.
 
 #include <filesystem>
 #include <string>

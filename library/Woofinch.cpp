@@ -49,10 +49,12 @@ int Woofinch::liveObjects()
 
 // Rounds on the decimal digits themselves: scaling the binary value by 10000
 // first would put some halves (0.07125 is 712.4999... then) below the line.
+// Infinity and NaN are no amount: the engine would round them into a balance.
 double money(float value)
 {
     if (!std::isfinite(value))
-        return value;
+        throw ado::AdoError(ado::kUnspecifiedError, "An amount of money must be a finite number, not " +
+                                                        std::string(std::isnan(value) ? "NaN" : value < 0 ? "-infinity" : "infinity") + ".");
     // Seven significant digits, d.dddddde+XX (in any locale): the value is the
     // digits times 10^(XX - 6).
     char text[32];

@@ -205,7 +205,8 @@ private:
 };
 
 // A float crossing the library: its 7-significant-digit decimal text, held to
-// four decimal places as the database keeps money.
+// four decimal places as the database keeps money. Throws AdoError for
+// infinity and NaN, so the member fails through its handler.
 double money(float value);
 
 }  // namespace kennel

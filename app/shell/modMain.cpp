@@ -6,7 +6,9 @@
 #include "app/shell/EndProcess.h"
 #include "app/shell/frmSplash.h"
 #include "app/shell/modGlobal.h"
+#include "platform/ado/connection.h"
 #include "platform/msgbox/msgbox.h"
+#include "platform/settings.h"
 #include "platform/shell/instance.h"
 #include "platform/shell/shell.h"
 
@@ -40,6 +42,53 @@ std::filesystem::path databaseFile()
 std::filesystem::path backupFolder()
 {
     return folderPath() / "DataBackup";
+}
+
+std::filesystem::path backupFile()
+{
+    return backupFolder() / "kennel_db.wfd";
+}
+
+// Opening the database reads it, which rolls back what a crash left half written.
+void openDatabase(ado::Connection& connection)
+{
+    connection.setDataSource(databaseFile(), settings::databasePassword(folderPath()));
+    connection.Open();
+}
+
+// Why the database cannot be read, or nothing when it can: it opens, the engine
+// finds every page sound, and it holds the business profile's table.
+std::optional<std::string> databaseFault()
+{
+    ado::Connection connection;
+    try {
+        openDatabase(connection);
+        connection.Check();
+        connection.Execute("SELECT COUNT(*) FROM tblConfig");
+        return std::nullopt;
+    } catch (const ado::AdoError& error) {
+        if (error.number() == ado::kSyntaxOrAccessError)
+            return "The file '" + databaseFile().string() +
+                   "' holds no kennel records: it is empty or not a Woofinch database.";
+        return error.description();
+    }
+}
+
+// One box with the cause and where the last good copy is; then the program
+// ends, before anything could be typed into a database that cannot keep it.
+[[noreturn]] void endWithUnreadableDatabase(const std::string& cause)
+{
+    kit::showDefaultPointer();
+    std::error_code error;
+    const std::string copy =
+        std::filesystem::is_regular_file(backupFile(), error)
+            ? "The last good copy of your database is " + backupFile().string() +
+                  ". To restore it, close Woofinch, move the unreadable file out of the folder " +
+                  databaseFile().parent_path().string() + " and copy the backup copy into it. "
+            : "There is no backup copy of your database in the folder " + backupFolder().string() + ". ";
+    msgbox::MsgBox("The database cannot be read.\r\n\r\n" + cause + "\r\n\r\n" + copy,
+                   msgbox::vbCritical + msgbox::vbOKOnly, " ERROR - DATABASE CANNOT BE READ");
+    ExitProgram();
 }
 
 // True when another copy holds the instance lock; otherwise this copy holds it
@@ -116,20 +165,24 @@ bool holdsDatabaseCopy(const std::filesystem::path& folder)
     return false;
 }
 
-// The copy goes beside the backup first and then takes its place, so that a copy
-// that fails half way leaves the previous backup whole.
+// Only a database that opens and passes the engine's check is copied, through
+// the engine, into a file beside the backup that takes its place once complete:
+// the last good copy is never replaced by a torn or damaged one.
 bool replaceBackupCopy()
 {
-    const auto target = backupFolder() / "kennel_db.wfd";
-    const auto partial = backupFolder() / "kennel_db.wfd.partial";
-    std::error_code error;
-    std::filesystem::copy_file(databaseFile(), partial, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error)
-        std::filesystem::rename(partial, target, error);
-    if (!error)
+    ado::Connection database;
+    try {
+        openDatabase(database);
+        database.Check();
+    } catch (const ado::AdoError& error) {
+        endWithUnreadableDatabase(error.description());
+    }
+    try {
+        database.BackupTo(backupFile());
         return true;
-    std::filesystem::remove(partial, error);
-    return false;
+    } catch (const ado::AdoError&) {
+        return false;
+    }
 }
 
 void showBackupOutcome(bool copied)
@@ -194,7 +247,7 @@ std::unique_ptr<QMainWindow> Main(const StartupWindows& windows)
         showDatabaseNotFound();
         ExitProgram();
     }
-    if (!attempt(BackupDatabase) || !attempt(LoadConfiguration))
+    if (!attempt(CheckDatabase) || !attempt(BackupDatabase) || !attempt(LoadConfiguration))
         return nullptr;
 
     // When start-up stops from here on, the hidden main window goes with it and
@@ -230,6 +283,14 @@ bool DatabaseExists()
     return found;
 }
 
+void CheckDatabase()
+{
+    kit::showHourglass();
+    if (const auto fault = databaseFault())
+        endWithUnreadableDatabase(*fault);
+    kit::showDefaultPointer();
+}
+
 void BackupDatabase()
 {
     if (msgbox::MsgBox("Do you want to make a backup copy of your current database before you begin?",
@@ -259,7 +320,11 @@ bool CopyDatabase()
 void LoadConfiguration()
 {
     rsShared = objWoofinch ? objWoofinch->LoadConfig() : nullptr;
-    if (!rsShared || (rsShared->Eof() && rsShared->Bof())) {
+    // A profile that cannot be read is no first run.
+    if (!rsShared)
+        endWithUnreadableDatabase(
+            databaseFault().value_or("The database '" + databaseFile().string() + "' could not be read."));
+    if (rsShared->Eof() && rsShared->Bof()) {
         sngTaxRate = 0;
         // Returns when the window hides itself after a save; abandoning it ends the process.
         frmNewConfig window;

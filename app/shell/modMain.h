@@ -20,16 +20,24 @@ struct StartupWindows {
 // first-run window when there is none) and brings up the main window behind the
 // splash. Returns the main window, shown; nothing when start-up stopped at an
 // error, after logging it and showing the program's error box. A second copy, a
-// missing database and an abandoned first-run window end the process inside.
+// missing or unreadable database and an abandoned first-run window end the
+// process inside.
 std::unique_ptr<QMainWindow> Main(const StartupWindows& windows);
 
 // Makes the installation folder current and tells whether it holds the
 // database as a regular file; true also when the test itself fails.
 bool DatabaseExists();
+// Opens the database, which rolls back what a crash left half written, and has
+// it checked; when it cannot be read, says why and where the last good copy is
+// in one box and ends the program.
+void CheckDatabase();
 // Asks whether to back the database up and, on Yes, copies it into DataBackup.
 void BackupDatabase();
-// Replaces the copy in DataBackup; false when no copy could be written.
+// Replaces the copy in DataBackup with a checked copy of the database; false
+// when no copy could be written (the earlier one stays). A database that fails
+// the check is not copied: the program says so and ends.
 bool CopyDatabase();
 // Reads the business profile into strCompany, sngTaxRate and sngDayCareFee;
-// without one, the first-run window has the user enter it.
+// without one, the first-run window has the user enter it. A profile that
+// cannot be read ends the program with the reason, as CheckDatabase does.
 void LoadConfiguration();

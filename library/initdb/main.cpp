@@ -1,6 +1,7 @@
 // kennel-initdb FOLDER: the installer's step that writes the delivered, empty
 // database "FOLDER/kennel/kennel_db.wfd", encrypted with the installation's
-// database password. It never replaces an existing file.
+// database password. It never replaces an existing file. The database and the
+// settings file, which holds the password, are left readable by their owner only.
 
 #include "library/schema.h"
 #include "platform/ado/connection.h"
@@ -34,6 +35,17 @@ int main(int argc, char** argv)
     } catch (const std::exception& failure) {
         std::filesystem::remove(file, error);
         std::cerr << "kennel-initdb: cannot write " << file.string() << ": " << failure.what() << '\n';
+        return 1;
+    }
+    const std::filesystem::path settingsFile = folder / "woofinch.conf";
+    std::error_code settingsError;
+    if (std::filesystem::exists(settingsFile, settingsError))
+        std::filesystem::permissions(settingsFile,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     settingsError);
+    if (settingsError) {
+        std::cerr << "kennel-initdb: wrote " << file.string() << " but cannot make " << settingsFile.string()
+                  << " readable by its owner only: " << settingsError.message() << '\n';
         return 1;
     }
     std::cout << "kennel-initdb: wrote " << file.string() << '\n';

@@ -5,8 +5,11 @@
 
 #include "platform/ado/keycache.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <system_error>
+#include <unistd.h>
 
 namespace ado {
 namespace {
@@ -18,9 +21,65 @@ AdoError statementError(sqlite3* db)
     return AdoError(kSyntaxOrAccessError, sqlite3_errmsg(db));
 }
 
-AdoError failure(sqlite3* db)
+std::string quoted(const std::filesystem::path& file)
 {
-    return AdoError(kUnspecifiedError, db ? sqlite3_errmsg(db) : "The database engine failed.");
+    return "'" + file.string() + "'";
+}
+
+AdoError damaged(const std::filesystem::path& file, const std::string& finding = {})
+{
+    return AdoError(kUnspecifiedError,
+                    "The database " + quoted(file) + " is damaged" + (finding.empty() ? "." : ": " + finding));
+}
+
+bool fileUsable(const std::filesystem::path& file)
+{
+    return access(file.c_str(), R_OK | W_OK) == 0;
+}
+
+bool folderWritable(const std::filesystem::path& file)
+{
+    return access(file.parent_path().c_str(), W_OK | X_OK) == 0;
+}
+
+// The engine keeps its journal beside the file, so a folder that cannot be
+// written stops every change as surely as the file itself.
+AdoError noPermission(const std::filesystem::path& file)
+{
+    if (!fileUsable(file) || folderWritable(file))
+        return AdoError(kUnspecifiedError, "There is no permission to read and change the file " + quoted(file) + ".");
+    return AdoError(kUnspecifiedError, "The folder " + quoted(file.parent_path()) +
+                                           " cannot be written: no change to the database can be saved there.");
+}
+
+// A failure told by its cause, with the file it concerns, so that the user
+// knows what to do about it; anything else keeps the engine's own words.
+AdoError failure(sqlite3* db, const std::filesystem::path& file)
+{
+    if (!db)
+        return AdoError(kUnspecifiedError, "The database engine failed.");
+    switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_NOTADB:
+        return AdoError(kUnspecifiedError, "The file " + quoted(file) +
+                                               " cannot be read with the database password: the password is "
+                                               "wrong or the file is not a Woofinch database.");
+    case SQLITE_CORRUPT:
+        return damaged(file);
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY:
+        return noPermission(file);
+    case SQLITE_CANTOPEN:  // the file, or the journal beside it
+        if (!fileUsable(file) || !folderWritable(file))
+            return noPermission(file);
+        [[fallthrough]];
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return AdoError(kUnspecifiedError, "A disk or file-system error stopped the work on " + quoted(file) + ": " +
+                                               sqlite3_errmsg(db) + ".");
+    default:
+        return AdoError(kUnspecifiedError, sqlite3_errmsg(db));
+    }
 }
 
 struct Statement {
@@ -28,7 +87,7 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }  // safe on null
 };
 
-void bind(sqlite3* db, sqlite3_stmt* statement, const Parameters& parameters)
+void bind(sqlite3* db, sqlite3_stmt* statement, const Parameters& parameters, const std::filesystem::path& file)
 {
     const int expected = sqlite3_bind_parameter_count(statement);
     if (expected != static_cast<int>(parameters.size()))
@@ -54,7 +113,7 @@ void bind(sqlite3* db, sqlite3_stmt* statement, const Parameters& parameters)
             throw AdoError(kUnspecifiedError, "A recordset cannot be a statement value.");
         }
         if (rc != SQLITE_OK)
-            throw failure(db);
+            throw failure(db, file);
     }
 }
 
@@ -86,7 +145,7 @@ sqlite3* openFile(const std::filesystem::path& file, int flags)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        AdoError error = failure(db);
+        AdoError error = failure(db, file);
         sqlite3_close(db);
         throw error;
     }
@@ -96,17 +155,46 @@ sqlite3* openFile(const std::filesystem::path& file, int flags)
 
 // An empty password leaves the file unencrypted. Pages of 4 KiB halve the work
 // of decrypting a long list; every file is made and opened with that size.
-void applyKey(sqlite3* db, const std::string& key)
+void applyKey(sqlite3* db, const std::string& key, const std::filesystem::path& file)
 {
     if (key.empty())
         return;
     if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK ||
         sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        AdoError error = failure(db);
+        AdoError error = failure(db, file);
         sqlite3_close(db);
         throw error;
     }
 }
+
+// A new file made readable by its owner only before the engine writes a byte
+// into it: the engine would make it readable by everyone.
+void createOwnerOnly(const std::filesystem::path& file)
+{
+    const int descriptor = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0) {
+        const int cause = errno;
+        throw AdoError(kUnspecifiedError, (cause == EEXIST ? "The file " + quoted(file) + " already exists."
+                                                            : "The file " + quoted(file) + " cannot be written: " +
+                                                                  std::strerror(cause) + "."));
+    }
+    ::close(descriptor);
+}
+
+// What the rename did reaches the disk with the folder.
+void syncFolder(const std::filesystem::path& folder)
+{
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0) {
+        ::fsync(descriptor);
+        ::close(descriptor);
+    }
+}
+
+struct Handle {
+    sqlite3* db = nullptr;
+    ~Handle() { sqlite3_close(db); }  // safe on null
+};
 
 }  // namespace
 
@@ -131,11 +219,13 @@ void Connection::Open()
 
     // Each connection lives on one thread: the engine need not lock for it.
     sqlite3* db = openFile(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
-    applyKey(db, password_.empty() ? password_ : rawKeyFor(file_, password_));
-    // The key is only tried at the first read: a wrong one shows here.
+    applyKey(db, key(), file_);
+    // The key is only tried at the first read, which also rolls back a journal
+    // that a crash left behind: a wrong key or a damaged file shows here.
     if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        AdoError failed = failure(db, file_);
         sqlite3_close(db);
-        throw AdoError(kUnspecifiedError, "Not a valid password.");
+        throw failed;
     }
     db_ = db;
 }
@@ -155,7 +245,17 @@ void Connection::exec(const char* sql)
     if (!db_)
         throw AdoError(kUnspecifiedError, "The connection is closed.");
     if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw failure(db_);
+        throw lastFailure();
+}
+
+AdoError Connection::lastFailure() const
+{
+    return failure(db_, file_);
+}
+
+std::string Connection::key() const
+{
+    return password_.empty() ? password_ : rawKeyFor(file_, password_);
 }
 
 void Connection::BeginTrans()
@@ -186,12 +286,13 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
     if (!db_)
         throw AdoError(kUnspecifiedError, "The connection is closed.");
     Statement statement;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement.handle,
-                           nullptr) != SQLITE_OK)
-        throw statementError(db_);
+    const int prepared = sqlite3_prepare_v2(db_, sql.c_str(), static_cast<int>(sql.size()), &statement.handle,
+                                            nullptr);
+    if (prepared != SQLITE_OK)
+        throw prepared == SQLITE_ERROR ? statementError(db_) : lastFailure();
     if (!statement.handle)
         throw AdoError(kSyntaxOrAccessError, "The statement is empty.");
-    bind(db_, statement.handle, parameters);
+    bind(db_, statement.handle, parameters, file_);
 
     const int columnCount = sqlite3_column_count(statement.handle);
     std::vector<bool> dateColumns;
@@ -207,7 +308,7 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
         rows.push_back(std::move(row));
     }
     if (rc != SQLITE_DONE)
-        throw failure(db_);
+        throw lastFailure();
 
     if (recordsAffected)
         *recordsAffected = columnCount > 0 ? 0 : sqlite3_changes(db_);
@@ -219,16 +320,63 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
     return std::make_unique<Recordset>(std::move(columns), std::move(rows));
 }
 
+void Connection::Check()
+{
+    if (!db_)
+        throw AdoError(kUnspecifiedError, "The connection is closed.");
+    Statement statement;
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &statement.handle, nullptr) != SQLITE_OK)
+        throw lastFailure();
+    const int rc = sqlite3_step(statement.handle);
+    if (rc != SQLITE_ROW)
+        throw lastFailure();
+    const auto* finding = reinterpret_cast<const char*>(sqlite3_column_text(statement.handle, 0));
+    if (!finding || std::strcmp(finding, "ok") != 0)
+        throw damaged(file_, finding ? finding : "");
+}
+
+void Connection::BackupTo(const std::filesystem::path& target)
+{
+    if (!db_)
+        throw AdoError(kUnspecifiedError, "The connection is closed.");
+    const auto partial = std::filesystem::path(target).concat(".partial");
+    std::error_code error;
+    std::filesystem::remove(partial, error);
+    createOwnerOnly(partial);
+    try {
+        {
+            Handle copy;
+            copy.db = openFile(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);
+            // The same key with the same salt: the copy opens with the password.
+            applyKey(copy.db, key(), partial);
+            sqlite3_backup* backup = sqlite3_backup_init(copy.db, "main", db_, "main");
+            if (!backup)
+                throw failure(copy.db, partial);
+            const int stepped = sqlite3_backup_step(backup, -1);
+            // Finishing leaves the outcome on the copy's handle.
+            if (sqlite3_backup_finish(backup) != SQLITE_OK || stepped != SQLITE_DONE)
+                throw failure(copy.db, partial);
+        }
+        std::filesystem::rename(partial, target);
+        syncFolder(target.parent_path());
+    } catch (const std::filesystem::filesystem_error& failed) {
+        std::filesystem::remove(partial, error);
+        throw AdoError(kUnspecifiedError, "The copy " + quoted(partial) + " cannot take the place of " +
+                                              quoted(target) + ": " + failed.code().message() + ".");
+    } catch (...) {
+        std::filesystem::remove(partial, error);
+        throw;
+    }
+}
+
 void Connection::Create(const std::filesystem::path& file, const std::string& password)
 {
-    std::error_code error;
-    if (std::filesystem::exists(file, error))
-        throw AdoError(kUnspecifiedError, "The file '" + file.string() + "' already exists.");
-    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    applyKey(db, password);
+    createOwnerOnly(file);
+    sqlite3* db = openFile(file, SQLITE_OPEN_READWRITE);
+    applyKey(db, password, file);
     // Writing the header makes the file, encrypted, with its salt.
     const int rc = sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
-    AdoError failed = failure(db);
+    AdoError failed = failure(db, file);
     sqlite3_close(db);
     if (rc != SQLITE_OK)
         throw failed;

@@ -27,8 +27,11 @@ public:
     void setDataSource(std::filesystem::path file, std::string password);
     const std::filesystem::path& dataSource() const { return file_; }
 
-    // Opens the existing file with the password. Throws AdoError when the file is
-    // missing, is not a regular file, or the password does not open it.
+    // Opens the existing file with the password; the first read rolls back what a
+    // crash left half written. Throws AdoError naming the cause when the file is
+    // missing, is not a regular file, or cannot be read: the password is wrong or
+    // the file is not a database, it is damaged, there is no permission, or the
+    // disk or file system failed.
     void Open();
     bool isOpen() const { return db_ != nullptr; }
     void Close();
@@ -45,12 +48,27 @@ public:
     RecordsetPtr Execute(const std::string& sql, const Parameters& parameters = {},
                          long* recordsAffected = nullptr);
 
-    // Creates a new, empty encrypted file (the installer's step and test fixtures).
-    // Throws AdoError when the file exists or cannot be written.
+    // Has the engine check every page of the open file (PRAGMA quick_check);
+    // throws AdoError saying that the database is damaged when it finds a fault.
+    void Check();
+
+    // Copies the open database through the engine's online backup into a new
+    // file beside `target`, encrypted with the same key and readable by its owner
+    // only, and renames that over `target` once it is complete. Throws AdoError;
+    // `target` then stays as it was.
+    void BackupTo(const std::filesystem::path& target);
+
+    // Creates a new, empty encrypted file readable by its owner only (the
+    // installer's step and test fixtures). Throws AdoError when the file exists
+    // or cannot be written.
     static void Create(const std::filesystem::path& file, const std::string& password);
 
 private:
     void exec(const char* sql);
+    // The last failure of this connection, told by its cause.
+    AdoError lastFailure() const;
+    // What the engine is keyed with for this file.
+    std::string key() const;
 
     std::filesystem::path file_;
     std::string password_;

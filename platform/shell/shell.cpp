@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <system_error>
@@ -52,6 +53,19 @@ private:
     posix_spawn_file_actions_t actions_;
 };
 
+// The caller's environment without the program's own settings: a WOOFINCH_
+// variable may hold the database password, which no started program needs.
+std::vector<char*> environmentWithoutSettings()
+{
+    std::vector<char*> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::strncmp(*variable, "WOOFINCH_", 9) != 0)
+            variables.push_back(*variable);
+    }
+    variables.push_back(nullptr);
+    return variables;
+}
+
 // Starts the program with its arguments and leaves a thread behind to reap it,
 // so that nothing waits for it and it leaves no zombie.
 bool spawn(const std::vector<std::string>& arguments, WindowStyle style)
@@ -67,8 +81,9 @@ bool spawn(const std::vector<std::string>& arguments, WindowStyle style)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
 
+    std::vector<char*> environment = environmentWithoutSettings();
     pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environ) != 0)
+    if (posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environment.data()) != 0)
         return false;
     try {
         std::thread([child] {

@@ -1,7 +1,8 @@
 #pragma once
 // Starting other programs: command lines the way the Windows shell took them, and
 // the help file. Programs are started directly, never through a shell, and the
-// caller never waits for them.
+// caller never waits for them; they get the caller's environment without its
+// WOOFINCH_ settings.
 
 #include <filesystem>
 #include <string>

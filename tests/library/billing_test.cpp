@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 using namespace testing_support;
@@ -332,5 +333,56 @@ TEST(Billing, AShortArrayFailsInsteadOfBeingReadBeyondItsEnd)
         EXPECT_NE(boxes.last().prompt.find("\r\nFunction: " + std::string(c.member)), std::string::npos);
         EXPECT_EQ(database.count(c.table), 0);
         EXPECT_EQ(account(database, "BalDue"), "40");
+    }
+}
+
+// The windows refuse such amounts, but the class is public: infinity would
+// round the client's balance into 0.
+TEST(Billing, AnAmountThatIsNoNumberFailsTheWriteAndStoresNothing)
+{
+    struct Case {
+        const char* member;
+        const char* table;
+        bool (*call)(Woofinch&, float amount);
+    };
+    const Case cases[] = {
+        {"AddInvoice", "tblInvoices",
+         [](Woofinch& library, float amount) {
+             auto record = invoice("V-1", amount, 6.54f, 40.0f, 0.0f);
+             return library.AddInvoice(record.fees, record.text, record.days);
+         }},
+        {"AddInvoice", "tblInvoices",
+         [](Woofinch& library, float amount) {
+             auto record = invoice("V-1", 93.46f, 6.54f, 40.0f, amount);
+             return library.AddInvoice(record.fees, record.text, record.days);
+         }},
+        {"AddReceipt", "tblreceipts",
+         [](Woofinch& library, float amount) {
+             auto record = receipt("P-1", "C-1");
+             return library.AddReceipt(amount, record, 15.0f);
+         }},
+    };
+    const float amounts[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN()};
+    for (const auto& c : cases) {
+        for (const float amount : amounts) {
+            SCOPED_TRACE(std::string(c.member) + " with " + std::to_string(amount));
+            TempDatabase database;
+            addClient(database);
+            Woofinch library{database.folder()};
+            ScriptedMsgBox boxes;
+            boxes.answerDefault();
+
+            EXPECT_FALSE(c.call(library, amount));
+
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.last().prompt.rfind("ERROR # -2147467259\r\n\r\nAn amount of money must be a finite number", 0), 0u)
+                << boxes.last().prompt;
+            EXPECT_NE(boxes.last().prompt.find(std::string("Function: ") + c.member), std::string::npos);
+            EXPECT_NE(readLog(database.folder()).find(std::string(c.member) + " - DLL Function"), std::string::npos);
+            EXPECT_EQ(database.count(c.table), 0);
+            EXPECT_EQ(account(database, "BalDue"), "40");
+            EXPECT_EQ(account(database, "TotalPaid"), "10");
+        }
     }
 }

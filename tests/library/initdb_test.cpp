@@ -54,3 +54,17 @@ TEST(KennelInitdb, UsesThePasswordOfTheSettings)
     connection.setDataSource(folder.path() / "kennel" / "kennel_db.wfd", "other");
     EXPECT_NO_THROW(connection.Open());
 }
+
+TEST(KennelInitdb, LeavesTheDatabaseAndTheSettingsReadableByTheirOwnerOnly)
+{
+    TempFolder folder;
+    const auto settings = folder.path() / "woofinch.conf";
+    std::ofstream(settings) << "database_password = qx5283\n";
+    std::filesystem::permissions(settings, std::filesystem::perms::all);
+    ASSERT_EQ(initdb(folder.path()), 0);
+    constexpr auto ownerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+    for (const auto& file : {folder.path() / "kennel" / "kennel_db.wfd", settings}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::mask, ownerOnly);
+    }
+}

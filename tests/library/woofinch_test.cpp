@@ -4,10 +4,15 @@
 #include "library/ErrorLog.h"
 #include "library/Woofinch.h"
 #include "tests/library/LibraryTesting.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
 
 using namespace testing_support;
 using namespace library_testing;
@@ -110,6 +115,77 @@ TEST(Woofinch, AFailingWriteLogsThenShowsTheBoxAndLeavesNothing)
     EXPECT_NE(appended.find("Error: -2147467259\r\n"), std::string::npos);
     EXPECT_EQ(appended.find(" Error: "), std::string::npos);
     EXPECT_EQ(appended.find("Woofinch - Error Log"), std::string::npos);
+}
+
+TEST(Woofinch, AnEmptyErrorLogGetsTheHeaderFirst)
+{
+    TempDatabase database;
+    refuseChanges(database, "tblClients", {"INSERT"});
+    std::ofstream(database.folder() / "error.log");  // what a full disk leaves
+    Woofinch library{database.folder()};
+    ScriptedMsgBox boxes;
+    boxes.answerDefault();
+
+    auto record = clientRecord("C-1", "Dale");
+    EXPECT_FALSE(library.AddClient(record));
+
+    const std::string rule = kennel::errorlog::kRule + "\r\n";
+    const std::string log = readLog(database.folder());
+    EXPECT_EQ(log.rfind(rule + std::string(14, ' ') + "Woofinch - Error Log\r\n" + rule, 0), 0u) << log;
+    EXPECT_NE(log.find(" Error: -2147467259\r\nAddClient - DLL Function\r\n"), std::string::npos);
+}
+
+// The data layer tells why the file cannot be used, in the member's own box.
+TEST(Woofinch, AFileThatCannotBeUsedIsToldByItsCause)
+{
+    TempDatabase database;
+    std::ofstream(database.folder() / "woofinch.conf") << "database_password = not-it\n";
+    Woofinch library{database.folder()};
+    ScriptedMsgBox boxes;
+    boxes.answerDefault();
+
+    auto record = clientRecord("C-1", "Dale");
+    EXPECT_FALSE(library.AddClient(record));
+
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt, errorPrompt(-2147467259,
+                                               "The file '" + database.file().string() +
+                                                   "' cannot be read with the database password: the password is "
+                                                   "wrong or the file is not a Woofinch database.",
+                                               "AddClient"));
+}
+
+TEST(Woofinch, ASaveThatTheFolderRefusesNamesTheFolder)
+{
+    GTEST_FLAG_SET(death_test_style, "fast");
+    TempDatabase database;
+    using std::filesystem::perms;
+    openToEveryone(database.folder());
+    std::filesystem::permissions(database.file(), perms::owner_read | perms::owner_write | perms::group_read |
+                                                      perms::group_write | perms::others_read | perms::others_write);
+    const auto kennel = database.file().parent_path();
+    std::filesystem::permissions(kennel, perms::owner_read | perms::owner_exec | perms::group_read |
+                                             perms::group_exec | perms::others_read | perms::others_exec);
+
+    EXPECT_EXIT(
+        {
+            if (!becomeOrdinaryUser())
+                std::_Exit(5);
+            Woofinch library{database.folder()};
+            ScriptedMsgBox boxes;
+            boxes.answerDefault();
+            auto record = clientRecord("C-1", "Dale");
+            const bool saved = library.AddClient(record);
+            std::fprintf(stderr, "%s: %s\n", saved ? "saved" : "not saved", boxes.last().prompt.c_str());
+            std::_Exit(0);
+        },
+        testing::ExitedWithCode(0),
+        testing::HasSubstr("not saved: " + errorPrompt(-2147467259,
+                                                        "The folder '" + kennel.string() +
+                                                            "' cannot be written: no change to the database can "
+                                                            "be saved there.",
+                                                        "AddClient")));
+    EXPECT_EQ(database.count("tblClients"), 0);
 }
 
 TEST(Woofinch, StrFunctionNamesTheLastMemberWhoseHandlerRan)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <fstream>
 #include <poll.h>
 #include <sys/stat.h>
@@ -56,6 +57,8 @@ public:
         }
         return text;
     }
+
+    const std::filesystem::path& path() const { return path_; }
 
 private:
     std::filesystem::path path_;
@@ -137,6 +140,34 @@ TEST(HelpOpener, OpensTheHelpPageWithTheDesktopOpener)
 
     ASSERT_TRUE(shell::openHelp("/opt/my kennel"));
     EXPECT_EQ(pipe.received(), "/opt/my kennel/Help/woofinch help.html\n");
+}
+
+// The settings may hold the database password; no started program needs them.
+TEST(CommandLine, StartedProgramsGetNoneOfTheProgramsSettings)
+{
+    ScopedEnvironment password("WOOFINCH_DATABASE_PASSWORD", "qx5283");
+    ScopedEnvironment page("WOOFINCH_HOME_PAGE", "https://a.example/");
+    ScopedEnvironment other("KENNEL_TEST_VARIABLE", "kept");
+    const std::vector<std::function<bool(const std::filesystem::path& program)>> starts = {
+        [](const std::filesystem::path& program) {
+            return shell::startCommandLine(program.string() + " https://a.example/", WindowStyle::Hidden);
+        },
+        [](const std::filesystem::path&) { return shell::openHelp("/opt/kennel"); },
+    };
+    for (const auto& start : starts) {
+        testing_support::TempFolder folder;
+        const ArgumentPipe pipe(folder.path());
+        const auto program = folder.path() / "bin" / "xdg-open";
+        std::filesystem::create_directories(program.parent_path());
+        std::ofstream(program) << "#!/bin/sh\nenv > '" << pipe.path().string() << "'\n";
+        std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        ScopedEnvironment path("PATH", program.parent_path().string() + ":" + std::getenv("PATH"));
+
+        ASSERT_TRUE(start(program));
+        const std::string environment = pipe.received();
+        EXPECT_NE(environment.find("KENNEL_TEST_VARIABLE=kept\n"), std::string::npos) << environment;
+        EXPECT_EQ(environment.find("WOOFINCH_"), std::string::npos) << environment;
+    }
 }
 
 TEST(InstanceLock, AnotherProcessSeesTheCopyRunningUntilItEnds)

@@ -87,8 +87,9 @@ void reportStateAtExit()
 
 void writeRecordingProgram(const std::filesystem::path& program, const std::filesystem::path& output)
 {
-    // Written aside and renamed, so the test never reads half of it.
-    std::ofstream(program) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << output.string() << ".part'\n"
+    // Written aside and renamed, the environment first, so the test never reads half of it.
+    std::ofstream(program) << "#!/bin/sh\nenv > '" << output.string() << ".env'\n"
+                           << "printf '%s\\n' \"$@\" > '" << output.string() << ".part'\n"
                            << "mv '" << output.string() << ".part' '" << output.string() << "'\n";
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
 }
@@ -102,6 +103,12 @@ std::string recordedArguments(const std::filesystem::path& output)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return fileText(output);
+}
+
+std::string recordedEnvironment(const std::filesystem::path& output)
+{
+    recordedArguments(output);
+    return fileText(std::filesystem::path(output).concat(".env"));
 }
 
 std::string fileText(const std::filesystem::path& file)

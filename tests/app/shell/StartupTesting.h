@@ -61,9 +61,11 @@ std::string echoed(const std::string& title, unsigned style, const std::string& 
 void reportStateAtExit();
 
 // A script at `program` that writes its arguments, one a line, to `output`
-// once it runs; and the text it wrote, waited for while events go on.
+// and its environment to `output` + ".env" once it runs; and the text it wrote,
+// waited for while events go on.
 void writeRecordingProgram(const std::filesystem::path& program, const std::filesystem::path& output);
 std::string recordedArguments(const std::filesystem::path& output);
+std::string recordedEnvironment(const std::filesystem::path& output);
 
 std::string fileText(const std::filesystem::path& file);
 

@@ -4,6 +4,8 @@
 #include "app/shell/modMain.h"
 #include "platform/shell/instance.h"
 #include "tests/app/shell/StartupTesting.h"
+#include "tests/platform/ScopedEnvironment.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/ScriptedMsgBox.h"
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <vector>
 
 using namespace startup_testing;
@@ -92,12 +95,46 @@ void abandonFirstRunWindow()
     window->close();
 }
 
+// In a child process: ends it with a word when the first-run window comes up.
+void reportFirstRunWindow()
+{
+    if (qobject_cast<frmNewConfig*>(QApplication::activeModalWidget())) {
+        std::fprintf(stderr, "first-run window up\n");
+        std::_Exit(4);
+    }
+    QTimer::singleShot(10, reportFirstRunWindow);
+}
+
+std::filesystem::perms modeOf(const std::filesystem::path& file)
+{
+    return std::filesystem::status(file).permissions() & std::filesystem::perms::mask;
+}
+
+constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+
+// A connection to a database file of the test installation, open.
+std::unique_ptr<ado::Connection> opened(const std::filesystem::path& file)
+{
+    auto connection = std::make_unique<ado::Connection>();
+    connection->setDataSource(file, testing_support::kTestPassword);
+    connection->Open();
+    return connection;
+}
+
+// The column named Value of a query's first row.
+std::string firstValue(ado::Connection& connection, const std::string& sql)
+{
+    const auto rows = connection.Execute(sql);
+    return rows && !rows->Eof() ? rows->Field("Value").toString() : std::string("(no row)");
+}
+
 }  // namespace
 
 TEST_F(Startup, BringsUpTheMainWindowWithTheBusinessProfileLoaded)
 {
     addProfile();
     writeRecordingProgram(path("regsvr"), path("registered"));
+    const ScopedEnvironment password("WOOFINCH_DATABASE_PASSWORD", testing_support::kTestPassword);
     QGuiApplication::clipboard()->setText("left from before");
     testing_support::ScriptedMsgBox boxes;
     boxes.answer(msgbox::vbNo);
@@ -120,6 +157,8 @@ TEST_F(Startup, BringsUpTheMainWindowWithTheBusinessProfileLoaded)
     EXPECT_EQ(boxes.last().title, "Woofinch");
     // The registration tool beside the program, quiet, on the library by its bare name.
     EXPECT_EQ(recordedArguments(path("registered")), "/s\nlibkennel.so\n");
+    // The settings, the database password among them, stay in the program.
+    EXPECT_THAT(recordedEnvironment(path("registered")), Not(HasSubstr("WOOFINCH_")));
     EXPECT_FALSE(std::filesystem::exists(path("error.log")));
 }
 
@@ -223,6 +262,10 @@ TEST_F(Startup, BackupYesPlacesACopyThatOpensWithThePassword)
     ASSERT_NO_THROW(copy.Open());
     EXPECT_NE(copy.Execute("SELECT COUNT(*) FROM tblConfig"), nullptr);
     copy.Close();
+    // Encrypted like the database and readable by its owner only.
+    EXPECT_EQ(fileText(path("DataBackup/kennel_db.wfd")).find("SQLite format 3"), std::string::npos);
+    EXPECT_EQ(modeOf(path("DataBackup/kennel_db.wfd")), kOwnerOnly);
+    EXPECT_EQ(modeOf(database.file()), kOwnerOnly);
     ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[0].prompt, kBackupQuestion);
     EXPECT_EQ(boxes.shown()[1].prompt,
@@ -247,7 +290,7 @@ TEST_F(Startup, ASecondBackupReplacesTheCopyAndAnEmptyBackupFolderGetsOne)
     boxes.answer(msgbox::vbYes).answerDefault();
     BackupDatabase();
 
-    EXPECT_EQ(fileText(path("DataBackup/kennel_db.wfd")), fileText(database.file()));
+    EXPECT_EQ(firstValue(*opened(path("DataBackup/kennel_db.wfd")), "SELECT Company AS Value FROM tblConfig"), "Paws Inn");
     EXPECT_THAT(boxes.last().prompt, testing::StartsWith("A copy of your database has been placed"));
     EXPECT_FALSE(std::filesystem::exists(path("DataBackup/kennel_db.wfd.partial")));
 }
@@ -421,4 +464,139 @@ TEST_F(Startup, AMissingFileOrPathErrorIsPassedOver)
         EXPECT_FALSE(std::filesystem::exists(path("error.log")));
         database.execute("DELETE FROM tblConfig");
     }
+}
+
+// A machine that lost power in the middle of a commit leaves the database with
+// some of the transaction's pages written and the journal that undoes them.
+TEST_F(Startup, ACommitCutShortIsRolledBackBeforeTheBackupCopiesIt)
+{
+    addProfile();
+    database.execute("INSERT INTO tblClients (CustID, FullName, BalDue) VALUES ('C-1', 'Pat', 40)");
+    {
+        testing_support::TempDatabase live;
+        std::filesystem::copy_file(database.file(), live.file(), std::filesystem::copy_options::overwrite_existing);
+        const std::string before = fileText(live.file());
+        const auto writing = opened(live.file());
+        // A small cache spills the transaction's pages into the file before the commit.
+        writing->Execute("PRAGMA cache_size = 10");
+        writing->BeginTrans();
+        writing->Execute("INSERT INTO tblInvoices (InvoiceID, ClientID, InvTotal) VALUES ('V-1', 'C-1', 100)");
+        writing->Execute("UPDATE tblClients SET BalDue = BalDue + 100 WHERE CustID = 'C-1'");
+        for (int i = 0; i < 300; ++i)
+            writing->Execute("INSERT INTO tblVendor (VendorID, Notes) VALUES (?, ?)",
+                             {"VS-" + std::to_string(i), std::string(2000, 'x')});
+        const auto journal = std::filesystem::path(live.file()).concat("-journal");
+        ASSERT_TRUE(std::filesystem::exists(journal));
+        ASSERT_NE(fileText(live.file()), before) << "nothing reached the file before the commit";
+        std::filesystem::copy_file(live.file(), database.file(), std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(journal, std::filesystem::path(database.file()).concat("-journal"));
+    }
+    testing_support::ScriptedMsgBox boxes;
+    boxes.answer(msgbox::vbYes).answerDefault();
+
+    ASSERT_NE(Main(windows()), nullptr);
+
+    EXPECT_THAT(boxes.shown()[1].prompt, testing::StartsWith("A copy of your database has been placed"));
+    const auto rolledBack = opened(database.file());
+    const auto backup = opened(path("DataBackup/kennel_db.wfd"));
+    EXPECT_EQ(backup->Execute("PRAGMA integrity_check")->Field("integrity_check").toString(), "ok");
+    // The backup is the database after the rollback: neither the invoice nor the balance it raised.
+    for (const std::string sql : {"SELECT COUNT(*) AS Value FROM tblInvoices",
+                                  "SELECT BalDue AS Value FROM tblClients WHERE CustID = 'C-1'",
+                                  "SELECT COUNT(*) AS Value FROM tblVendor"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(firstValue(*backup, sql), firstValue(*rolledBack, sql));
+    }
+    EXPECT_EQ(firstValue(*backup, "SELECT COUNT(*) AS Value FROM tblInvoices"), "0");
+    EXPECT_EQ(firstValue(*backup, "SELECT BalDue AS Value FROM tblClients WHERE CustID = 'C-1'"), "40");
+}
+
+TEST_F(Startup, ADatabaseThatCannotBeReadIsNoFirstRunAndNeverCostsTheBackup)
+{
+    using Path = std::filesystem::path;
+    struct Case {
+        const char* what;
+        void (*damage)(const Path& file);
+        const char* cause;
+        bool asOrdinaryUser;
+    };
+    const Case cases[] = {
+        {"cut short", [](const Path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 8192 * 4096); },
+         "' is damaged", false},
+        {"cut to nothing", [](const Path& file) { std::filesystem::resize_file(file, 0); },
+         "' holds no kennel records: it is empty or not a Woofinch database.", false},
+        {"random bytes",
+         [](const Path& file) {
+             std::mt19937 bytes(7);
+             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 65536; ++i)
+                 out.put(static_cast<char>(bytes()));
+         },
+         "' cannot be read with the database password: the password is wrong or the file is not a Woofinch database.",
+         false},
+        {"not encrypted",
+         [](const Path& file) {
+             std::filesystem::remove(file);
+             ado::Connection::Create(file, "");
+         },
+         "' cannot be read with the database password", false},
+        {"a wrong password in the settings",
+         [](const Path& file) {
+             std::ofstream(file.parent_path().parent_path() / "woofinch.conf") << "database_password = not-it\n";
+         },
+         "' cannot be read with the database password", false},
+        {"no permission to read it",
+         [](const Path& file) { std::filesystem::permissions(file, std::filesystem::perms::none); },
+         "There is no permission to read and change the file '", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDatabase installation;
+        setInstallationFolder(QString::fromStdString(installation.folder().string()));
+        installation.execute("INSERT INTO tblConfig (MFID, Company) VALUES ('MF-1', 'Paws Inn')");
+        const auto backup = installation.folder() / "DataBackup" / "kennel_db.wfd";
+        std::filesystem::create_directory(backup.parent_path());
+        std::filesystem::copy_file(installation.file(), backup);
+        const std::string earlierCopy = fileText(backup);
+        for (const Path& folder : {installation.folder(), installation.folder() / "kennel", runtime.path(), config.path()})
+            testing_support::openToEveryone(folder);
+        c.damage(installation.file());
+        EchoingMsgBox boxes;
+
+        EXPECT_EXIT(
+            {
+                if (c.asOrdinaryUser && !testing_support::becomeOrdinaryUser())
+                    std::_Exit(5);
+                QTimer::singleShot(0, reportFirstRunWindow);
+                Main(windowsThatMustNotLoad());
+            },
+            testing::ExitedWithCode(0),
+            AllOf(HasSubstr("[ ERROR - DATABASE CANNOT BE READ|" + std::to_string(msgbox::vbCritical) +
+                            "] The database cannot be read.||"),
+                  HasSubstr(c.cause), HasSubstr("'" + installation.file().string() + "'"),
+                  HasSubstr("||The last good copy of your database is " + backup.string() + ". "),
+                  Not(HasSubstr("[Woofinch|")), Not(HasSubstr("first-run window"))));
+
+        EXPECT_EQ(fileText(backup), earlierCopy);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(backup).concat(".partial")));
+    }
+}
+
+TEST_F(Startup, AProfileThatCannotBeReadEndsTheProgramInsteadOfAskingForANewOne)
+{
+    addProfile();
+    std::ofstream(path("woofinch.conf")) << "database_password = not-it\n";
+    objWoofinch = std::make_unique<kennel::Woofinch>(database.folder());
+    EchoingMsgBox boxes;
+
+    EXPECT_EXIT(
+        {
+            QTimer::singleShot(0, reportFirstRunWindow);
+            LoadConfiguration();
+        },
+        testing::ExitedWithCode(0),
+        AllOf(HasSubstr("] The database cannot be read.||The file '" + database.file().string() +
+                        "' cannot be read with the database password"),
+              HasSubstr("There is no backup copy of your database in the folder " + path("DataBackup").string()),
+              Not(HasSubstr("first-run window"))));
 }
