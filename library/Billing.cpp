@@ -114,17 +114,20 @@ bool Woofinch::DeleteInvoice(const std::string& strID, float /*sngInvTotal*/, co
 }
 
 // Deletes a receipt after the user's confirmation; on a second Yes adds the
-// payment back to its client's BalDue. True when the delete was committed;
-// False on No or after the error box.
-bool Woofinch::DeletePayment(const std::string& strID, float sngPayment, const std::string& strCustID)
+// payment back to its client's BalDue, as stored in the deleted row (the listed
+// amount the caller passes is rounded to cents). True when the delete was
+// committed; False on No or after the error box.
+bool Woofinch::DeletePayment(const std::string& strID, float /*sngPayment*/, const std::string& strCustID)
 {
     return confirmFrame("DeletePayment", [&](Session& session) {
+        const auto payment = session.execute(
+            "SELECT ROUND(TOTAL(Payment), 4) AS Payment FROM tblreceipts WHERE ReceiptID = ?", {strID});
         long deleted = 0;
         session.execute("DELETE FROM tblreceipts WHERE ReceiptID = ?", {strID}, &deleted);
         return confirmAndCorrect(session, deleted, "Delete this Payment Record? ",
                                  "Add the amount of this deleted Payment \r\n"
                                  "back into the Client's balance due amount? ",
-                                 money(sngPayment), strCustID);
+                                 payment->Field("Payment").toDouble(), strCustID);
     });
 }
 

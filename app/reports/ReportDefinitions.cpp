@@ -59,7 +59,7 @@ const std::array<ReportDefinition, kReportCount>& definitions()
         {R::rptClient, "rptClient", " - Client Datasheet", kPortrait, 10620,
          C::cmdCust, sheetFrame(14.25, 288, 10224), nullptr},
         {R::rptPaymentHistory, "rptPaymentHistory", " - Client Payment History", kPortrait, 10700,
-         C::cmdPaymentHistory, sheetFrame(14.25, 288, 9795), nullptr},
+         C::cmdPaymentHistory, sheetFrame(14.25, 288, 9795), layouts::rptPaymentHistory},
         {R::rptGroom, "rptGroom", " - Grooming Profile Data Sheet", kPortrait, 11000,
          C::cmdGroom, sheetFrame(15.75, 288, 10791, 447), nullptr},
     }};

@@ -204,6 +204,32 @@ TEST(AddReceipt, LowersTheBalanceAndADeletedPaymentPutsItBack)
               kCorrectionStyle, "Woofinch");
 }
 
+TEST(DeletePayment, PutsBackTheStoredPaymentWhateverAmountIsPassed)
+{
+    struct Case { const char* stored; float passed; };
+    const Case cases[] = {
+        {"10.005", 10.01f},  // the list shows the stored amount to the cent
+        {"25.5", 0.0f},
+        {"0.0001", 99.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        TempDatabase database;
+        addClient(database);
+        database.execute(std::string("INSERT INTO tblreceipts (ReceiptID, CustID, Payment) VALUES ('P-1', 'C-1', ") +
+                         c.stored + ")");
+        database.execute(std::string("UPDATE tblClients SET BalDue = ROUND(BalDue - ") + c.stored + ", 4)");
+        Woofinch library{database.folder()};
+        ScriptedMsgBox boxes;
+        boxes.answer(msgbox::vbYes).answer(msgbox::vbYes);
+
+        EXPECT_TRUE(library.DeletePayment("P-1", c.passed, "C-1"));
+        EXPECT_EQ(database.count("tblreceipts"), 0);
+        EXPECT_EQ(database.scalar("SELECT BalDue = 40 FROM tblClients WHERE CustID = 'C-1'"), "1");
+        EXPECT_EQ(account(database, "TotalPaid"), "10");
+    }
+}
+
 TEST(AddReceipt, AReceiptForNoKnownClientKeepsTheWindowsFigure)
 {
     TempDatabase database;

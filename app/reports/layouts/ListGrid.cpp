@@ -16,6 +16,8 @@ constexpr int kFooterTextTop = 144;
 
 void addVerticalRules(Section& section, const Grid& grid, int top, int bottom)
 {
+    if (!grid.verticalRules)
+        return;
     section << vline(grid.left(), top, bottom);
     for (const GridColumn& column : grid.columns)
         section << vline(column.right, top, bottom);

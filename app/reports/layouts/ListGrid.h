@@ -28,6 +28,7 @@ struct Grid {
     std::optional<Font> headingFont = bold(8.25);  // none: the report's font
     std::optional<Font> valueFont = std::nullopt;  // none: the report's font
     int ruleRight = 0;              // where the horizontal rules end; 0: the last column's edge
+    bool verticalRules = true;      // false: the rows are ruled above and below only
 
     int left() const { return columns.front().left; }
     int right() const { return columns.back().right; }
@@ -39,13 +40,13 @@ inline constexpr int kRowHeight = 432;
 // How far a value's line sits below its row's top rule.
 inline constexpr int kValueTop = 120;
 
-// The heading row: a rule at top, vertical rules at every column edge down to
-// bottom, each heading centred in its box at textTop; a rule at bottom too when
+// The heading row: a rule at top, vertical rules (when the grid has them) at
+// every column edge down to bottom, each heading centred in its box at textTop; a rule at bottom too when
 // closed (otherwise the first detail row's top rule closes it).
 void addHeadingRow(Section& pageHeader, const Grid& grid, int top, int bottom, int textTop,
                    bool closed = true);
-// One record's values on a line framed by rules at 0 and kRowHeight and by
-// vertical rules at every column edge.
+// One record's values on a line framed by rules at 0 and kRowHeight and, when
+// the grid has them, by vertical rules at every column edge.
 void addValueRow(Section& detail, const Grid& grid);
 
 // A heading centred over the grid.

@@ -1,0 +1,16 @@
+#pragma once
+// frmDeleteInvoices: every invoice statement, to preview again or delete.
+
+#include "app/billing/DeleteReviewWindow.h"
+#include "library/ClassFactory.h"
+
+class frmDeleteInvoices : public billing::DeleteReviewWindow {
+    Q_OBJECT
+public:
+    using LibraryFactory = kit::LibraryFactory;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmDeleteInvoices(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    kit::ReportList* const lvInvoices;
+};

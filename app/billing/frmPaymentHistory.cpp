@@ -1,0 +1,61 @@
+#include "app/billing/frmPaymentHistory.h"
+
+#include "app/kit/Hourglass.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/ReportList.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/shell/modGlobal.h"
+
+namespace {
+
+constexpr billing::ChosenLabel kLabels[] = {
+    {"Client ID", 1500},
+    {"Client", 3500},
+    {"Address", 2500},
+};
+
+}  // namespace
+
+frmPaymentHistory::frmPaymentHistory(LibraryFactory newLibraryObject, QWidget* parent)
+    : billing::ReviewWindow(QStringLiteral(".2   Payment History"), QStringLiteral("Review  Client  Payment  History"),
+                            kLabels, reports::ReportId::rptPaymentHistory, parent),
+      lvClients(list())
+{
+    lvClients->setColumns({
+        {QStringLiteral("Client No."), 1500},
+        {QStringLiteral("Client"), 3500},
+        {QStringLiteral("Address"), 2500},
+        {QStringLiteral("City"), 2000},
+        {QStringLiteral("State/Prov"), 1500, Qt::AlignHCenter},
+    });
+    lvClients->setFixedSize(kit::twipsToPixels(11415), kit::twipsToPixels(3615));
+
+    kit::loadLibraryObject(objWoofinch, newLibraryObject);
+    FillList();
+}
+
+void frmPaymentHistory::FillList()
+{
+    kit::showHourglass();
+    try {
+        rsShared = objWoofinch ? objWoofinch->LoadClients() : nullptr;
+    } catch (const std::exception&) {
+        rsShared = nullptr;
+    }
+    if (rsShared) {
+        kit::addRows(*lvClients, *rsShared, [](const ado::Recordset& record) {
+            return QStringList{kit::fieldText(record, "CustID"), kit::fieldText(record, "FullName"),
+                               kit::fieldText(record, "Add1"), kit::fieldText(record, "City"),
+                               kit::fieldText(record, "State")};
+        });
+    }
+    CloseRecordset();
+    kit::showDefaultPointer();
+}
+
+namespace {
+
+[[maybe_unused]] const bool registered = kit::registerWindow<frmPaymentHistory>(QStringLiteral("frmPaymentHistory"));
+
+}  // namespace

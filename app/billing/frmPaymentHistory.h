@@ -1,0 +1,21 @@
+#pragma once
+// frmPaymentHistory: every client in a list; Review previews the chosen
+// client's payment history.
+
+#include "app/billing/ReviewWindow.h"
+#include "app/kit/LibraryObject.h"
+#include "library/ClassFactory.h"
+
+class frmPaymentHistory : public billing::ReviewWindow {
+    Q_OBJECT
+public:
+    using LibraryFactory = kit::LibraryFactory;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmPaymentHistory(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    kit::ReportList* const lvClients;
+
+private:
+    void FillList();
+};
