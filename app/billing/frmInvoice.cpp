@@ -222,6 +222,7 @@ void frmInvoice::createLayout()
 {
     // Left: the client, the pet, the other charges' description and the notes.
     auto* client = new QGridLayout;
+    client->setSpacing(twipsToPixels(90));
     client->setColumnMinimumWidth(0, twipsToPixels(1500));
     client->setColumnMinimumWidth(1, twipsToPixels(4500));
     int row = 0;
@@ -235,6 +236,7 @@ void frmInvoice::createLayout()
 
     // Right: the amounts, each result beside the button that works it out.
     auto* amounts = new QGridLayout;
+    amounts->setSpacing(twipsToPixels(90));
     row = 0;
     const auto addRow = [&](QWidget* caption, QWidget* value) {
         amounts->addWidget(caption, row, 0);
