@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextEdit>
 
@@ -503,6 +504,75 @@ TEST_F(InvoiceTest, YesToPrintPreviewsTheSavedInvoice)
     const QString words = report_testing::pdfWords(path);
     for (const char* expected : {"Invoice No: V-42", "Smith, Anna", "INVOICE TOTAL 158.85", "Balance Due 108.85"})
         EXPECT_TRUE(words.contains(QLatin1String(expected))) << expected << "\n" << words.toStdString();
+}
+
+TEST_F(InvoiceTest, TheTotalAddsTheBalanceShownAndTheBalanceDueTakesOffThePayment)
+{
+    struct Case {
+        const char* subTotal;
+        const char* tax;
+        const char* balance;
+        const char* paid;
+        const char* total;
+        const char* balanceDue;
+    };
+    const Case cases[] = {
+        {"55.00", "3.85", "100", "50", "158.85", "108.85"},
+        {"55.00", "3.85", "", "", "58.85", "58.85"},          // an empty box leaves it out
+        {"55.00", "3.85", "-60.005", "0", "-1.16", "-1.16"},   // a credit lowers the total
+        {"", "", "100", "", "100.00", "100.00"},             // no sub total worked out yet
+    };
+    take(kAnna);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.balance);
+        window->lblData[0]->setText(QString::fromLatin1(c.subTotal));
+        window->lblData[1]->setText(QString::fromLatin1(c.tax));
+        type(14, QString::fromLatin1(c.balance));
+        type(15, QString::fromLatin1(c.paid));
+        window->cmdTotal->click();
+        window->cmdBalanceDue->click();
+        EXPECT_EQ(window->lblData[2]->text(), QLatin1String(c.total));
+        EXPECT_EQ(window->txtBox[16]->text(), QLatin1String(c.balanceDue));
+    }
+    EXPECT_EQ(window->txtBox[14]->text(), QLatin1String("100.00"));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(InvoiceTest, APrintFailureShowsItsNumberAndDescriptionAndKeepsTheInvoice)
+{
+    take(kAnna);
+    typeExample();
+    workOut();
+    // The sheet's table goes away just before the answer to the print question.
+    class Breaker : public msgbox::Presenter {
+    public:
+        Breaker(testing_support::TempDatabase& database, testing_support::ScriptedMsgBox& boxes)
+            : database_(database), boxes_(boxes) {}
+        msgbox::Answer present(const std::string& text, unsigned style, const std::string& title) override
+        {
+            if (text == kPrint)
+                database_.execute("ALTER TABLE tblConfig RENAME TO tblConfigAway");
+            return boxes_.present(text, style, title);
+        }
+
+    private:
+        testing_support::TempDatabase& database_;
+        testing_support::ScriptedMsgBox& boxes_;
+    } breaker(database, boxes);
+    msgbox::installPresenter(&breaker);
+    boxes.answer(msgbox::vbYes).answer(msgbox::vbYes).answerDefault();
+    window->cmdSave->click();
+    msgbox::installPresenter(&boxes);
+
+    ASSERT_EQ(boxes.shown().size(), 3U);
+    const QString failure = QString::fromStdString(boxes.last().prompt);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^-?\\d+  \\S.*")).match(failure).hasMatch())
+        << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QLatin1String("tblConfig"))) << failure.toStdString();
+    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
+    EXPECT_EQ(boxes.last().title, msgbox::kApplicationTitle);
+    EXPECT_EQ(invoice("InvTotal"), "158.85");
+    EXPECT_TRUE(windowOpen());
 }
 
 TEST_F(InvoiceTest, AFailedAllocatorOrAddInvoiceStoresNothing)
