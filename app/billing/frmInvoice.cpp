@@ -172,7 +172,7 @@ void frmInvoice::createBoxes()
     };
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
     // The client's name takes what the client windows let a full name reach.
-    static const Spec kSpecs[kBoxes] = {
+    const Spec specs[kBoxes] = {
         {" Client", 72, true, left},
         {" Address", 35, true, left},
         {" Address", 35, true, left},
@@ -193,7 +193,7 @@ void frmInvoice::createBoxes()
         {" * Other Charges", 200, false, left},
     };
     for (int i = 0; i < kBoxes; ++i) {
-        const Spec& spec = kSpecs[i];
+        const Spec& spec = specs[i];
         txtBox[i] = new QLineEdit(this);
         txtBox[i]->setMaxLength(spec.maxLength);
         txtBox[i]->setReadOnly(spec.locked);
