@@ -51,7 +51,7 @@ const std::array<ReportDefinition, kReportCount>& definitions()
         {R::rptPastDue, "rptPastDue", " - Accounts With Balance Due", kPortrait, 10620,
          C::cmdPastDue, sheetFrame(14.25, 288, 10233), layouts::rptPastDue},
         {R::rptInvoice, "rptInvoice", " - Invoice", kPortrait, 10620,
-         C::cmdInvoice, kInvoiceFrame, nullptr},
+         C::cmdInvoice, kInvoiceFrame, layouts::rptInvoice},
         {R::rptProfile, "rptProfile", " - Animal Profile Data Sheet", kPortrait, 10620,
          C::cmdProfile, sheetFrame(15.75, 288, 10224), layouts::rptProfile},
         {R::rptReceipt, "rptReceipt", " - Payment Receipt", kPortrait, 10620,

@@ -17,6 +17,7 @@ void rptGroomings(Layout& layout);
 void rptAddressList(Layout& layout);
 void rptVendors(Layout& layout);
 void rptPastDue(Layout& layout);
+void rptInvoice(Layout& layout);
 void rptProfile(Layout& layout);
 void rptPaymentHistory(Layout& layout);
 

@@ -1,0 +1,85 @@
+#pragma once
+// frmInvoice: the invoice statement. Every client across the top; a click (or a
+// key) on one copies the client and proposes the daily fee and the existing
+// balance. The amounts at the right are worked out on three buttons: sub total
+// and tax, invoice total, balance due. Save works them out again from the boxes
+// as they stand, stores the invoice under the next "V-" key (which moves the
+// client's balance due, total paid and days) and offers to print it.
+
+#include "app/kit/ChildWindow.h"
+#include "app/kit/LibraryObject.h"
+#include "library/ClassFactory.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
+
+namespace billing {
+class InvoiceClientList;
+}
+
+class frmInvoice : public kit::ChildWindow {
+    Q_OBJECT
+public:
+    using LibraryFactory = kit::LibraryFactory;
+
+    // The load. Tests pass a factory over their own installation folder.
+    explicit frmInvoice(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+
+    static constexpr int kBoxes = 18;
+
+    QLabel* lblHeader = nullptr;
+    billing::InvoiceClientList* lvClients = nullptr;
+    QLineEdit* txtBox[kBoxes]{};
+    QTextEdit* rtBox = nullptr;
+    QLabel* lblData[3]{};  // sub total, tax, invoice total
+    QLabel* lblID = nullptr;  // the chosen client's key; never shown
+    QPushButton* cmdSubTotal = nullptr;
+    QPushButton* cmdTotal = nullptr;
+    QPushButton* cmdBalanceDue = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCancel = nullptr;
+    QPushButton* cmdExit = nullptr;
+
+    // The captions beside the boxes (null for a box without one) and the notes' heading.
+    QLabel* lblCaption[kBoxes]{};
+    QLabel* lblTax = nullptr;
+    QLabel* lblNotes = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void subTotal();
+    void total();
+    void balanceDue();
+    void save();
+    void clear();
+
+private:
+    void createControls();
+    void createBoxes();
+    void createLayout();
+    void connectSignals();
+    void load(const LibraryFactory& newLibraryObject);
+
+    void LoadClientList();
+    // Copies the client of the list's selected row; nothing when none is selected.
+    void takeClient();
+
+    // The first box of first..last that holds text that is not an amount (the
+    // days: not a whole number of days) gets the warning and the focus: false.
+    bool CheckNumericFields(int first, int last);
+    void FillEmptyAmounts();
+    bool CheckInvoiceTotal();
+
+    // The three figures, worked out from boxes that passed the check. False
+    // when the board is too large to work out (the fee box got the warning).
+    bool showSubTotal();
+    void showTotal();
+    void showBalanceDue();
+
+    void storeInvoice();
+    void PrintInvoice(const QString& key);
+};
