@@ -26,6 +26,10 @@ const QColor kBlue(0, 0, 255);
 constexpr int kLabelWidth = 1815;
 constexpr int kRowHeight = 315;
 constexpr int kBoxWidth = 3735;
+constexpr int kSpacing = 90;  // between a label and its box
+// The update window's state box and the postal code's label on the same row.
+constexpr int kStateWidth = 660;
+constexpr int kZipLabelWidth = 1770;
 
 struct Box {
     const char* caption;
@@ -60,7 +64,7 @@ void ClientEditor::createControls(ClientForm form)
     }
     txtBox[kState]->setAlignment(Qt::AlignHCenter);
     if (form == ClientForm::Update)
-        txtBox[kState]->setFixedWidth(twipsToPixels(735));
+        txtBox[kState]->setFixedWidth(twipsToPixels(kStateWidth));
 
     // Listed names or any other; typed text never becomes an entry.
     cboBox = new QComboBox(this);
@@ -97,7 +101,7 @@ void ClientEditor::createLayout(ClientForm form)
 {
     auto* rows = new QGridLayout;
     rows->setContentsMargins(0, 0, 0, 0);
-    rows->setHorizontalSpacing(twipsToPixels(90));
+    rows->setHorizontalSpacing(twipsToPixels(kSpacing));
     rows->setVerticalSpacing(twipsToPixels(60));
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* field) {
@@ -107,12 +111,12 @@ void ClientEditor::createLayout(ClientForm form)
     for (int i = 0; i < 10; ++i) {
         if (form == ClientForm::Update && i == kState) {
             auto* stateAndZip = new QHBoxLayout;
-            stateAndZip->setSpacing(twipsToPixels(90));
+            stateAndZip->setSpacing(twipsToPixels(kSpacing));
             stateAndZip->addWidget(txtBox[kState]);
             QLabel* zipLabel = fieldLabel(QString::fromLatin1(kBoxes[kZip].caption));
-            zipLabel->setFixedWidth(twipsToPixels(1575));
+            zipLabel->setFixedWidth(twipsToPixels(kZipLabelWidth));
             stateAndZip->addWidget(zipLabel);
-            txtBox[kZip]->setFixedWidth(twipsToPixels(kBoxWidth - 735 - 1575 - 180));
+            txtBox[kZip]->setFixedWidth(twipsToPixels(kBoxWidth - kStateWidth - kZipLabelWidth - 2 * kSpacing));
             stateAndZip->addWidget(txtBox[kZip]);
             rows->addWidget(fieldLabel(QString::fromLatin1(kBoxes[kState].caption)), row, 0);
             rows->addLayout(stateAndZip, row++, 1, Qt::AlignLeft);

@@ -20,8 +20,6 @@ namespace {
 
 using kit::twipsToPixels;
 
-const QColor kDarkBlue(0, 0, 192);
-
 // The list's columns, left to right; the first is the client's key.
 constexpr const char* kColumns[13] = {"CustID", "FullName", "LName", "FName", "Add1",  "Add2", "City",
                                       "State",  "Zip",      "HPhone", "OPhone", "Email", "Notes"};
@@ -95,7 +93,6 @@ void frmClient::createLayout()
     for (int i = 0; i < 4; ++i) {
         QLabel* heading = kit::borderedLabel(QString::fromLatin1(kPanel[i].heading), kPanel[i].widthTwips, 315, this);
         heading->setFont(kit::windowFont("Arial", 9.75, true));
-        kit::paintText(heading, kDarkBlue);
         panel->addWidget(heading, 0, i);
         panel->addWidget(lblData[i], 1, i);
     }
