@@ -91,6 +91,7 @@ void frmAddCustomer::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     editor_->FillVetList();
+    // Not shown yet: the box takes the focus when the window first shows.
     editor_->txtBox[0]->setFocus();
 }
 

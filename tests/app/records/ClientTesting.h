@@ -4,6 +4,7 @@
 // the words of the datasheet's preview.
 
 #include "app/kit/ChildWindows.h"
+#include "app/kit/Hourglass.h"
 #include "library/Woofinch.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class QTreeWidget;
 
@@ -35,6 +37,27 @@ struct StoredClient {
     std::string notes = "Prefers mornings";
     std::string dayCare = "NO";
     std::string vet = "Dr Ames";
+};
+
+// Notes whether the hourglass shows at each box, and leaves the answer to the script.
+class PointerAtBoxes : public msgbox::Presenter {
+public:
+    explicit PointerAtBoxes(msgbox::Presenter& script) : script_(script), previous_(msgbox::installPresenter(this)) {}
+    ~PointerAtBoxes() override { msgbox::installPresenter(previous_); }
+    PointerAtBoxes(const PointerAtBoxes&) = delete;
+    PointerAtBoxes& operator=(const PointerAtBoxes&) = delete;
+
+    msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override
+    {
+        hourglass.push_back(kit::hourglassShowing());
+        return script_.present(prompt, style, title);
+    }
+
+    std::vector<bool> hourglass;
+
+private:
+    msgbox::Presenter& script_;
+    msgbox::Presenter* previous_;
 };
 
 class ClientWindowTest : public ::testing::Test {
