@@ -57,7 +57,7 @@ const std::array<ReportDefinition, kReportCount>& definitions()
         {R::rptReceipt, "rptReceipt", " - Payment Receipt", kPortrait, 10620,
          C::cmdReceipt, kReceiptFrame, nullptr},
         {R::rptClient, "rptClient", " - Client Datasheet", kPortrait, 10620,
-         C::cmdCust, sheetFrame(14.25, 288, 10224), nullptr},
+         C::cmdCust, sheetFrame(14.25, 288, 10224), layouts::rptClient},
         {R::rptPaymentHistory, "rptPaymentHistory", " - Client Payment History", kPortrait, 10700,
          C::cmdPaymentHistory, sheetFrame(14.25, 288, 9795), layouts::rptPaymentHistory},
         {R::rptGroom, "rptGroom", " - Grooming Profile Data Sheet", kPortrait, 11000,

@@ -20,5 +20,6 @@ void rptPastDue(Layout& layout);
 void rptInvoice(Layout& layout);
 void rptProfile(Layout& layout);
 void rptPaymentHistory(Layout& layout);
+void rptClient(Layout& layout);
 
 }  // namespace reports::layouts
