@@ -7,7 +7,7 @@
 // Save does with record().
 //
 //     editor = new grooming::GroomingEditor(grooming::EditorForm::NewReservation, this);
-//     editor->addCommands({cmdSave, cmdClear, cmdExit});
+//     editor->addCommands({cmdSave, cmdClear, cmdExit}, cmdSave);
 //     editor->FillClientList();
 //     ...
 //     editor->computeTotals();                      // throws RuntimeError for a fee too large

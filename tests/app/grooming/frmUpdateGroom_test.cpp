@@ -63,6 +63,13 @@ protected:
         const QRect place = window->lvGrooms->visualItemRect(row);
         QTest::mouseClick(window->lvGrooms->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 5, place.center().y()));
     }
+    // Opens the window again over the database as it now stands.
+    void reopen()
+    {
+        window->close();
+        settle();
+        window = open<frmUpdateGroom>();
+    }
     void save() { window->cmdSave->click(); }
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen()
@@ -216,9 +223,7 @@ TEST_F(UpdateGroomTest, EachCheckStopsSaveWithItsMessageAndFocus)
 TEST_F(UpdateGroomTest, ARowWhoseClientWasDeletedAsksForAClient)
 {
     database.execute("DELETE FROM tblClients WHERE CustID = 'C-2'");
-    window->close();
-    settle();
-    window = open<frmUpdateGroom>();
+    reopen();
     clickRow(0);
     EXPECT_EQ(editor().cboBox[0]->currentIndex(), -1);
     boxes.answerDefault();
@@ -228,6 +233,60 @@ TEST_F(UpdateGroomTest, ARowWhoseClientWasDeletedAsksForAClient)
     ASSERT_EQ(boxes.shown().size(), 1U);
     EXPECT_EQ(boxes.last().prompt, "Please select a Customer before saving! ");
     EXPECT_EQ(stored("G-1", "SubTotal"), "99");
+}
+
+TEST_F(UpdateGroomTest, ATimeInWithNeitherHalfLeavesBothOptionsClearSoSaveAsks)
+{
+    clickRow(1);  // AM chosen first
+    database.execute("UPDATE tblGrooming SET TimeIn = '9:00' WHERE GroomID = 'G-1'");
+    reopen();
+    clickRow(1);
+    clickRow(0);
+    EXPECT_FALSE(editor().optBox[0]->isChecked());
+    EXPECT_FALSE(editor().optBox[1]->isChecked());
+    boxes.answerDefault();
+
+    save();
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "Please select AM or PM for the Time In before saving! ");
+}
+
+TEST_F(UpdateGroomTest, AFailedUpdateOrAFeeTooLargeChangesNothing)
+{
+    clickRow(0);
+    editor().txtBox[8]->setText(QStringLiteral("1e20"));
+    boxes.answerDefault();
+    save();
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "Error: 6  Description: Overflow");
+    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
+
+    editor().txtBox[8]->setText(QStringLiteral("3"));
+    database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblGrooming BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    boxes.clear();
+    boxes.answerDefault().answerDefault();
+    save();
+    ASSERT_EQ(boxes.shown().size(), 2U);
+    EXPECT_NE(boxes.shown()[0].prompt.find("Function: UpdateGrooming"), std::string::npos);
+    EXPECT_EQ(boxes.last().prompt, "Grooming Reservation was NOT Updated! ");
+    EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
+    EXPECT_EQ(boxes.last().title, " ERROR");
+    EXPECT_EQ(stored("G-1", "Flea"), "0");
+    EXPECT_EQ(window->lblID->text(), QLatin1String("G-1"));
+    EXPECT_EQ(editor().txtBox[8]->text(), QLatin1String("3"));
+}
+
+TEST_F(UpdateGroomTest, AListThatCannotBeReadSaysSoAndTheWindowStillOpens)
+{
+    database.execute("ALTER TABLE tblGrooming RENAME TO tblGroomingAway");
+    boxes.answerDefault();
+    reopen();
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "91   Object variable or With block variable not set");
+    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
+    EXPECT_EQ(window->lvGrooms->topLevelItemCount(), 0);
+    EXPECT_EQ(editor().cboBox[0]->count(), 3);
 }
 
 TEST_F(UpdateGroomTest, SaveAndDeleteNeedASelectedRecord)
