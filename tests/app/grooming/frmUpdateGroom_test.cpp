@@ -352,6 +352,21 @@ TEST_F(UpdateGroomTest, DeleteAsksThroughTheLibraryAndClosesWhenNoneIsLeft)
     EXPECT_FALSE(windowOpen());
 }
 
+TEST_F(UpdateGroomTest, ADeleteThatFailsIsReportedAsNotDeleted)
+{
+    clickRow(0);
+    database.execute("CREATE TRIGGER refuse BEFORE DELETE ON tblGrooming BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    boxes.answerDefault().answerDefault();
+
+    window->cmdDelete->click();
+
+    ASSERT_EQ(boxes.shown().size(), 2U);
+    EXPECT_NE(boxes.shown()[0].prompt.find("Function: DeleteGroom"), std::string::npos);
+    EXPECT_EQ(boxes.last().prompt, "Grooming Record was NOT Deleted! ");
+    EXPECT_EQ(database.count("tblGrooming"), 2);
+    EXPECT_TRUE(windowOpen());
+}
+
 TEST(UpdateGroomCatalog, TheMainWindowKnowsTheWindowByItsName)
 {
     const kit::WindowOpener opener = kit::setWindowOpener(QStringLiteral("frmUpdateGroom"), nullptr);

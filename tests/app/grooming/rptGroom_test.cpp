@@ -21,16 +21,17 @@ protected:
         return path;
     }
 
-    static int pageCount(const QString& path)
+    // What pdfinfo says on a line, such as "Pages" or "Page size".
+    static QString pdfInfo(const QString& path, const QString& name)
     {
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {path});
         info.waitForFinished(30000);
         for (const QString& line : QString::fromUtf8(info.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-            if (line.startsWith(QLatin1String("Pages:")))
-                return line.mid(6).trimmed().toInt();
+            if (line.startsWith(name + QLatin1Char(':')))
+                return line.mid(name.size() + 1).trimmed();
         }
-        return -1;
+        return {};
     }
 };
 
@@ -46,7 +47,8 @@ TEST_F(GroomSheetTest, PrintsTheClientTheFeesAndTheDetailsOnOnePage)
         "'YES', 'Shave the belly', 'NO', '', 'Leave long', 'Pluck', 'Nervous with dryers')");
 
     const QString path = renderSheet(QStringLiteral("G-7"));
-    EXPECT_EQ(pageCount(path), 1);
+    EXPECT_EQ(pdfInfo(path, QStringLiteral("Pages")), QLatin1String("1"));
+    EXPECT_TRUE(pdfInfo(path, QStringLiteral("Page size")).startsWith(QLatin1String("612 x 792")));  // Letter
     const QString text = report_testing::pdfWords(path);
     for (const char* expected :
          {"Happy Tails Kennel", "Grooming Reservation and Profile", "Customer Smith, Anna", "Telephone 555-0101",
