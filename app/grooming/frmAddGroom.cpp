@@ -5,7 +5,6 @@
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/RecordKey.h"
-#include "app/kit/RuntimeError.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"

@@ -8,7 +8,6 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/MultiLineTextBox.h"
 #include "app/kit/OptionPair.h"
-#include "app/kit/RuntimeError.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
