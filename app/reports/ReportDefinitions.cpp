@@ -61,7 +61,7 @@ const std::array<ReportDefinition, kReportCount>& definitions()
         {R::rptPaymentHistory, "rptPaymentHistory", " - Client Payment History", kPortrait, 10700,
          C::cmdPaymentHistory, sheetFrame(14.25, 288, 9795), layouts::rptPaymentHistory},
         {R::rptGroom, "rptGroom", " - Grooming Profile Data Sheet", kPortrait, 11000,
-         C::cmdGroom, sheetFrame(15.75, 288, 10791, 447), nullptr},
+         C::cmdGroom, sheetFrame(15.75, 288, 10791, 447), layouts::rptGroom},
     }};
     return table;
 }

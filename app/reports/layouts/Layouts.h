@@ -21,5 +21,6 @@ void rptInvoice(Layout& layout);
 void rptProfile(Layout& layout);
 void rptPaymentHistory(Layout& layout);
 void rptClient(Layout& layout);
+void rptGroom(Layout& layout);
 
 }  // namespace reports::layouts
