@@ -65,6 +65,7 @@ void VendorEditor::createControls()
     txtNotes = new kit::MultiLineTextBox(kNotesLength, this);
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNotes->setTabChangesFocus(true);
+    txtNotes->setFixedHeight(twipsToPixels(1620));
 }
 
 void VendorEditor::createLayout()
@@ -79,7 +80,6 @@ void VendorEditor::createLayout()
     }
     grid->addWidget(lblNotes, kLineBoxes, 0, 1, 2);
     grid->addWidget(txtNotes, kLineBoxes + 1, 0, 1, 2);
-    grid->setRowStretch(kLineBoxes + 1, 1);
 }
 
 void VendorEditor::chainEnterTo(QWidget* command)
