@@ -2,7 +2,6 @@
 
 #include "app/kit/EnterChain.h"
 #include "app/kit/Twips.h"
-#include "app/kit/WindowLook.h"
 #include "app/records/EntryFields.h"
 
 #include <QGridLayout>

@@ -197,9 +197,9 @@ void frmUpdateVendor::remove()
     if (!vendorChosen())
         return;
     const std::string key = lblID->text().toStdString();
-    kit::showDefaultPointer();
     const bool deleted =
         kit::callLibrary(objWoofinch, [&key](kennel::Woofinch& library) { return library.DeleteVendor(key); });
+    kit::showDefaultPointer();
 
     if (!deleted) {
         kit::windowMsgBox(QStringLiteral("Vendor Record was NOT Deleted! "), msgbox::vbExclamation + msgbox::vbOKOnly);

@@ -63,6 +63,13 @@ TEST_F(AddVetTest, OpensEmptyWithItsCaptionsAndLengthsAndTheFocusInTheName)
     EXPECT_EQ(window->cmdSave->text(), QLatin1String("&Save"));
     EXPECT_EQ(window->cmdCancel->text(), QLatin1String("&Clear"));
     EXPECT_EQ(window->cmdExit->text(), QLatin1String("e&Xit"));
+
+    // Exit drops what was typed without a question.
+    editor().txtBox[0]->setText(QStringLiteral("Dr Ames"));
+    window->cmdExit->click();
+    EXPECT_FALSE(isOpen<frmAddVet>());
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(database.count("tblVets"), 0);
 }
 
 TEST_F(AddVetTest, SaveStoresTheTrimmedEntriesInTheirCaseClearsAndAsksForAnother)

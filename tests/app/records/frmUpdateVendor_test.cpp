@@ -177,6 +177,24 @@ TEST_F(UpdateVendorTest, SaveStoresTheEntriesInTheirCaseReloadsAndAsks)
     EXPECT_FALSE(isOpen<frmUpdateVendor>());
 }
 
+TEST_F(UpdateVendorTest, AFailedUpdateSaysSoAndKeepsTheTrimmedEntriesAndTheChoice)
+{
+    insertVendor({.key = "VS-1"});
+    database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblVendor BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    open();
+    click("VS-1");
+    editor().txtBox[0]->setText(QStringLiteral(" Acme "));
+    boxes.answerDefault().answerDefault();
+    window->cmdSave->click();
+
+    ASSERT_EQ(boxes.shown().size(), 2U);
+    EXPECT_NE(boxes.shown()[0].prompt.find("Function: UpdateVendor"), std::string::npos);
+    expectLastBox("Vendor Information was NOT Updated! ", kCritical, " ERROR");
+    EXPECT_EQ(editor().txtBox[0]->text(), QLatin1String("Acme"));
+    EXPECT_EQ(window->lblID->text(), QLatin1String("VS-1"));
+    EXPECT_EQ(vendor("VS-1", "Vendor"), "Kibble Co");
+}
+
 TEST_F(UpdateVendorTest, ADeleteNotDoneSaysSoAndKeepsTheVendor)
 {
     insertVendor({.key = "VS-1"});
