@@ -18,5 +18,6 @@ void rptAddressList(Layout& layout);
 void rptVendors(Layout& layout);
 void rptPastDue(Layout& layout);
 void rptProfile(Layout& layout);
+void rptReceipt(Layout& layout);
 
 }  // namespace reports::layouts
