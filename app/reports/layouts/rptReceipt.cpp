@@ -11,7 +11,8 @@ constexpr int kLeftEdge = 432;
 constexpr int kRightEdge = 10080;
 constexpr int kValueLeft = 2016;      // the left block's values
 constexpr int kRightCaption = 6768;   // the right block's captions
-constexpr int kRightValue = 8640;     // where the right block's value boxes start
+constexpr int kRightValue = 8208;     // where the right block's value boxes start
+constexpr int kRightCaptionWidth = 2304;  // "Payment Amount" in bold 12; the values right-aligned past it
 constexpr int kGap = 72;              // between a caption's box and its value
 
 const Font kText = bold(12);
@@ -30,7 +31,7 @@ void leftValue(Section& detail, int top, int left, const QString& column)
 
 void rightRow(Section& detail, int top, const QString& caption, const QString& column, const QString& format = {})
 {
-    detail << label(kRightCaption, top, kRightValue - kRightCaption - kGap, caption, kText)
+    detail << label(kRightCaption, top, kRightCaptionWidth, caption, kText)
            << field(kRightValue, top, kRightEdge - kRightValue, column, kText, Align::Right, format);
 }
 
