@@ -2,6 +2,7 @@
 
 #include "app/billing/CardGateway.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
 #include "app/kit/RecordKey.h"
@@ -17,7 +18,6 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -70,15 +70,6 @@ void showNotSaved()
 {
     kit::windowMsgBox(QStringLiteral("Payment Record was NOT Saved! "), msgbox::vbCritical + msgbox::vbOKOnly,
                       QStringLiteral(" ERROR"));
-}
-
-// A key that produces a character: Enter and Escape too, not the focus keys.
-bool isCharacterKey(const QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    const auto* key = static_cast<const QKeyEvent*>(event);
-    return !key->text().isEmpty() && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab;
 }
 
 }  // namespace
@@ -198,19 +189,12 @@ void frmPayments::connectSignals()
         copySelectedRow();
         txtBox->setFocus();
     });
-    lvClients->installEventFilter(this);
+    // The row selected when the key arrives is taken; the focus stays in the list.
+    kit::onListCharacterKey(lvClients, [this] { copySelectedRow(); });
     connect(cmdSave, &QPushButton::clicked, this, &frmPayments::save);
     connect(cmdCancel, &QPushButton::clicked, this, &frmPayments::clear);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     connect(cmdCreditCard, &QPushButton::clicked, this, &frmPayments::processCreditCard);
-}
-
-bool frmPayments::eventFilter(QObject* watched, QEvent* event)
-{
-    // The row selected when the key arrives is taken; the key then goes on to the list.
-    if (watched == lvClients && isCharacterKey(event))
-        copySelectedRow();
-    return kit::ChildWindow::eventFilter(watched, event);
 }
 
 void frmPayments::FillList()

@@ -39,9 +39,6 @@ public:
     QPushButton* cmdExit = nullptr;
     QPushButton* cmdCreditCard = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void save();
     void clear();
