@@ -32,7 +32,7 @@ constexpr int kNoType = -1;
 
 const char* const kNoClient = "Select a Client before creating a receipt! ";
 const char* const kBadAmount = "Payent Amount is missing or contains non-numeric characters! ";
-const char* const kNoType_ = "Select a Payment Type! \r\n\r\nCredit Card, Check or Cash ";
+const char* const kTypeMissing = "Select a Payment Type! \r\n\r\nCredit Card, Check or Cash ";
 const char* const kPrint = "Do you want to print this payment record? ";
 const char* const kAnother = "Payment Record Saved! \r\n\r\nDo you want to add another Payment? ";
 const char* const kNotSaved = "Payment Record was NOT Saved! ";
@@ -141,7 +141,7 @@ TEST_F(PaymentsTest, SaveChecksClientAmountAndTypeInThatOrder)
         {false, "12", kCash, kNoClient, false},
         {true, "", kCash, kBadAmount, true},
         {true, "abc", kNoType, kBadAmount, true},
-        {true, " 12.50 ", kNoType, kNoType_, false},
+        {true, " 12.50 ", kNoType, kTypeMissing, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -170,6 +170,8 @@ TEST_F(PaymentsTest, SaveChecksClientAmountAndTypeInThatOrder)
 TEST_F(PaymentsTest, PayingTheShownBalanceStoresTheReceiptAndClearsTheClientsBalance)
 {
     boxes.answer(msgbox::vbNo).answer(msgbox::vbYes);
+    // The picker's date is not what the receipt stores.
+    window->datBox->setDate(QDate(2020, 1, 31));
 
     pay(QStringLiteral("C-1"), QStringLiteral("40"), kCash);
 
@@ -199,6 +201,8 @@ TEST_F(PaymentsTest, PayingTheShownBalanceStoresTheReceiptAndClearsTheClientsBal
     ASSERT_TRUE(windowOpen());
     EXPECT_EQ(listedKeys(), QStringList{"C-2"});
     EXPECT_EQ(labels(), QStringList(8, QString()));
+    EXPECT_TRUE(window->txtBox->text().isEmpty());
+    EXPECT_EQ(window->datBox->date(), QDate::currentDate());
     EXPECT_TRUE(window->optPayment[kCash]->isChecked());
 
     // The last client paid: the list is empty and the window stays; the type
