@@ -43,7 +43,8 @@ struct OpenStyle {
 //   main window's list reports                      kListReport
 //   main window's arrival schedules, arrivals windows kArrivalSchedule (the
 //       instance stays, with the caption and title of its first opening)
-//   boarding reservations, new client, payments     kSingleRecord
+//   boarding reservations, new client               kSingleRecord
+//   payments                                        {true, true, true, false, true}
 //   client datasheet picker                         {false, true, false, false, false}
 //   invoice statement                               {false, true, true, false, true}
 //   invoice review, payment review, payment history {true, true, true, false, true}

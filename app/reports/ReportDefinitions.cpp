@@ -55,7 +55,7 @@ const std::array<ReportDefinition, kReportCount>& definitions()
         {R::rptProfile, "rptProfile", " - Animal Profile Data Sheet", kPortrait, 10620,
          C::cmdProfile, sheetFrame(15.75, 288, 10224), layouts::rptProfile},
         {R::rptReceipt, "rptReceipt", " - Payment Receipt", kPortrait, 10620,
-         C::cmdReceipt, kReceiptFrame, nullptr},
+         C::cmdReceipt, kReceiptFrame, layouts::rptReceipt},
         {R::rptClient, "rptClient", " - Client Datasheet", kPortrait, 10620,
          C::cmdCust, sheetFrame(14.25, 288, 10224), layouts::rptClient},
         {R::rptPaymentHistory, "rptPaymentHistory", " - Client Payment History", kPortrait, 10700,

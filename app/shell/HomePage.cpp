@@ -2,7 +2,6 @@
 
 #include "app/shell/modGlobal.h"
 #include "platform/settings.h"
-#include "platform/shell/shell.h"
 
 namespace {
 
@@ -19,8 +18,5 @@ QString makerHomePageAddress()
 
 void visitMakerHomePage()
 {
-    const QString command = ReadRegistryString(QStringLiteral("htmlfile\\shell\\open\\command"), QString(),
-                                               true, false, true, false, false, false, false, false);
-    shell::startCommandLine((command + QLatin1Char(' ') + makerHomePageAddress()).toStdString(),
-                            shell::WindowStyle::Normal);
+    OpenWebPage(makerHomePageAddress());
 }

@@ -5,6 +5,7 @@
 #include "app/reports/DataReport.h"
 #include "app/shell/EndProcess.h"
 #include "platform/registry/registry.h"
+#include "platform/shell/shell.h"
 
 #include <QCoreApplication>
 
@@ -88,6 +89,13 @@ QString ReadRegistryString(const QString& keyPath, const QString& valueName, boo
     if (trailingBackslash && !text.endsWith(QLatin1Char('\\')))
         text += QLatin1Char('\\');
     return text;
+}
+
+void OpenWebPage(const QString& address)
+{
+    const QString command = ReadRegistryString(QStringLiteral("htmlfile\\shell\\open\\command"), QString(),
+                                               true, false, true, false, false, false, false, false);
+    shell::startCommandLine((command + QLatin1Char(' ') + address).toStdString(), shell::WindowStyle::Normal);
 }
 
 void ExitProgram()

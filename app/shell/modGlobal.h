@@ -44,6 +44,10 @@ std::uint32_t SelectHive(bool classesRoot, bool currentConfig, bool currentUser,
 QString ReadRegistryString(const QString& keyPath, const QString& valueName, bool classesRoot,
                            bool currentConfig, bool currentUser, bool dynData, bool localMachine,
                            bool performanceData, bool users, bool trailingBackslash);
+// Opens a web page in the system's browser: the registry's command for web
+// pages (HKEY_CLASSES_ROOT\htmlfile\shell\open\command), a blank and the
+// address, started in a normal window without waiting; failures are silent.
+void OpenWebPage(const QString& address);
 // The orderly end: releases the shared objects, makes the installation folder
 // current and ends the process at once, without any window's closing handler.
 [[noreturn]] void ExitProgram();

@@ -22,5 +22,6 @@ void rptProfile(Layout& layout);
 void rptPaymentHistory(Layout& layout);
 void rptClient(Layout& layout);
 void rptGroom(Layout& layout);
+void rptReceipt(Layout& layout);
 
 }  // namespace reports::layouts
