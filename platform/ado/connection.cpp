@@ -105,7 +105,7 @@ void applyKey(sqlite3* db, const std::string& key)
     if (key.empty())
         return;
     if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA cipher_page_size = 4096; PRAGMA cache_size = -32768", nullptr, nullptr, nullptr) != SQLITE_OK) {
         AdoError error = failure(db);
         sqlite3_close(db);
         throw error;
