@@ -99,7 +99,9 @@ sqlite3* openFile(const std::filesystem::path& file, int flags)
 }
 
 // An empty password leaves the file unencrypted. Pages of 4 KiB halve the work
-// of decrypting a long list; every file is made and opened with that size.
+// of decrypting a long list; every file is made and opened with that size. A
+// list read through an index visits its table's pages out of order: a cache that
+// holds a big kennel's table decrypts each page once per call.
 void applyKey(sqlite3* db, const std::string& key)
 {
     if (key.empty())
