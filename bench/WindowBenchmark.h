@@ -2,7 +2,7 @@
 // What the window benchmarks share: a busy kennel's clients and veterinarians,
 // and the timed loop that opens one window in the main window's area.
 
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
 #include "tests/support/TempDatabase.h"
 

@@ -1,12 +1,11 @@
 #include "app/boarding/ArrivalsWindow.h"
 
 #include "app/boarding/ScheduleList.h"
-#include "app/boarding/WindowLook.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/ReportList.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowLook.h"
 #include "app/reports/OpenReport.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/ReportList.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QHBoxLayout>
@@ -25,7 +24,7 @@ ArrivalsWindow::ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactor
     createLayout();
     connect(cmrPrintReport, &QPushButton::clicked, this, &ArrivalsWindow::printReport);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
-    loadLibraryObject(newLibraryObject);
+    kit::loadLibraryObject(objWoofinch, newLibraryObject);
     FillArrivalsList();
 }
 
@@ -35,7 +34,7 @@ void ArrivalsWindow::createControls()
     if (period_.white)
         kit::paintBackground(this);
 
-    Label1 = borderedLabel(QString::fromLatin1(period_.title), 9195, 495, this);
+    Label1 = kit::borderedLabel(QString::fromLatin1(period_.title), 9195, 495, this);
     Label1->setFont(kit::windowFont("Arial Black", 12, true));
     kit::paintText(Label1, QColor(0, 0, 0xC0));
     Label1->setAutoFillBackground(true);
@@ -48,8 +47,8 @@ void ArrivalsWindow::createControls()
     lvBookings->setFixedSize(twipsToPixels(9255), twipsToPixels(3435));
     setScheduleColumns(*lvBookings, QStringLiteral("Control"), 1200, 2500);
 
-    cmrPrintReport = commandButton(QStringLiteral("&Report"), 1815, 615, this);
-    cmdExit = commandButton(QStringLiteral("e&Xit"), 1815, 615, this);
+    cmrPrintReport = kit::commandButton(QStringLiteral("&Report"), this, kit::TwipsSize{1815, 615});
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this, kit::TwipsSize{1815, 615});
 }
 
 void ArrivalsWindow::createLayout()
@@ -85,7 +84,7 @@ void ArrivalsWindow::FillArrivalsList()
 
 void ArrivalsWindow::printReport()
 {
-    reports::OpenReport(mdiAreaOf(this), period_.report, {}, reports::kArrivalSchedule);
+    reports::OpenReport(kit::mdiAreaOf(this), period_.report, {}, reports::kArrivalSchedule);
 }
 
 }  // namespace boarding

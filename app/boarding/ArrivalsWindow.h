@@ -3,9 +3,9 @@
 // window's period, and Report, which previews the matching arrival schedule. The
 // list only shows: a click on a row or a header does nothing.
 
-#include "app/boarding/LibraryObject.h"
+#include "app/kit/ChildWindow.h"
+#include "app/kit/LibraryObject.h"
 #include "app/reports/ReportDefinitions.h"
-#include "app/shell/ChildWindow.h"
 #include "library/ClassFactory.h"
 
 #include <QColor>
@@ -31,7 +31,7 @@ struct ArrivalsPeriod {
 class ArrivalsWindow : public kit::ChildWindow {
     Q_OBJECT
 public:
-    using LibraryFactory = boarding::LibraryFactory;
+    using LibraryFactory = kit::LibraryFactory;
 
     QLabel* Label1 = nullptr;
     kit::ReportList* lvBookings = nullptr;

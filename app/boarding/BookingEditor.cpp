@@ -1,13 +1,15 @@
 #include "app/boarding/BookingEditor.h"
 
-#include "app/shell/CellText.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/HiddenValues.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Money.h"
-#include "app/shell/Numbers.h"
-#include "app/shell/OptionPair.h"
-#include "app/shell/Twips.h"
+#include "app/kit/CellText.h"
+#include "app/kit/EnterChain.h"
+#include "app/kit/HiddenValues.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/Money.h"
+#include "app/kit/Numbers.h"
+#include "app/kit/OptionPair.h"
+#include "app/kit/Twips.h"
+#include "app/kit/VetList.h"
 #include "app/shell/modGlobal.h"
 
 #include <QCheckBox>
@@ -154,11 +156,6 @@ float dayCareFee(const QString& typed)
 {
     const std::optional<kit::Money> fee = kit::Money::parse(typed);
     return fee ? fee->toFloat() : 0.0F;
-}
-
-QString fieldText(const ado::Recordset& rows, const std::string& column)
-{
-    return rows.hasField(column) ? kit::cellText(rows.Field(column)) : QString();
 }
 
 }  // namespace
@@ -438,8 +435,8 @@ void BookingEditor::FillClientList()
         const QSignalBlocker quiet(cboBox[0]);
         try {
             for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext()) {
-                kit::addEntry(cboBox[0], fieldText(*rsShared, "FullName"),
-                              {fieldText(*rsShared, "CustID"), fieldText(*rsShared, "Vet")});
+                kit::addEntry(cboBox[0], kit::fieldText(*rsShared, "FullName"),
+                              {kit::fieldText(*rsShared, "CustID"), kit::fieldText(*rsShared, "Vet")});
             }
         } catch (const ado::AdoError&) {
         }
@@ -451,21 +448,7 @@ void BookingEditor::FillClientList()
 
 void BookingEditor::FillVetList()
 {
-    rsShared = objWoofinch ? objWoofinch->LoadVetNames() : nullptr;
-    if (rsShared) {
-        const QSignalBlocker quiet(cboBox[2]);
-        const QString typed = cboBox[2]->currentText();
-        try {
-            for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext())
-                cboBox[2]->addItem(fieldText(*rsShared, "VetName"));
-        } catch (const ado::AdoError&) {
-        }
-        // Filling chooses no veterinarian and keeps what the box showed.
-        cboBox[2]->setCurrentIndex(-1);
-        cboBox[2]->setEditText(typed);
-    }
-    CloseRecordset();
-    kit::showDefaultPointer();
+    kit::fillVetList(cboBox[2], objWoofinch);
 }
 
 QString BookingEditor::clientKey() const

@@ -18,7 +18,7 @@
 //     objWoofinch->AddBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
 //
 // The client list keeps each client's key and usual veterinarian as hidden values
-// of its entries (app/shell/HiddenValues.h), so they always follow its selection.
+// of its entries (app/kit/HiddenValues.h), so they always follow its selection.
 
 #include "library/Woofinch.h"
 

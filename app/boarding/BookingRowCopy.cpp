@@ -2,7 +2,7 @@
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
-#include "app/shell/OptionPair.h"
+#include "app/kit/OptionPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,9 +1,8 @@
 #include "app/boarding/EditorWindow.h"
 
 #include "app/boarding/BookingEditor.h"
-#include "app/boarding/WindowLook.h"
+#include "app/kit/WindowLook.h"
 #include "app/reports/OpenReport.h"
-#include "app/shell/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QCheckBox>
@@ -47,7 +46,7 @@ QHBoxLayout* centredCommands(std::initializer_list<QPushButton*> commands)
 
 void printProfileSheet(const QWidget* window, const QString& key)
 {
-    const QPointer<QMdiArea> area = mdiAreaOf(window);
+    const QPointer<QMdiArea> area = kit::mdiAreaOf(window);
     Wait(1);
     reports::printRecord(area, reports::ReportId::rptProfile, key);
 }

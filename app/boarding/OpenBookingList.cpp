@@ -1,7 +1,7 @@
 #include "app/boarding/OpenBookingList.h"
 
-#include "app/boarding/ListRows.h"
-#include "app/shell/Money.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/Money.h"
 
 #include <QLocale>
 
@@ -51,11 +51,11 @@ QStringList cellsOf(const ado::Recordset& record)
         if (column == colArrive || column == colDepart) {
             const auto when = dateField(record, kFields[column]);
             cells.append(when ? QLocale::system().toString(toDate(*when), QLocale::ShortFormat)
-                              : fieldText(record, kFields[column]));
+                              : kit::fieldText(record, kFields[column]));
         } else if (column == colFee) {
             cells.append(feeText(record));
         } else {
-            cells.append(fieldText(record, kFields[column]));
+            cells.append(kit::fieldText(record, kFields[column]));
         }
     }
     return cells;
@@ -67,7 +67,7 @@ void keepStored(QTreeWidgetItem* row, const ado::Recordset& record)
         if (const auto when = dateField(record, kFields[column]))
             row->setData(column, kStoredRole, toDate(*when));
     }
-    row->setData(colClient, kStoredRole, fieldText(record, "CustID"));
+    row->setData(colClient, kStoredRole, kit::fieldText(record, "CustID"));
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ OpenBookingList::OpenBookingList(QWidget* parent) : kit::ReportList(parent)
 
 void OpenBookingList::addBookings(ado::Recordset& records)
 {
-    addRows(*this, records, cellsOf, keepStored);
+    kit::addRows(*this, records, cellsOf, keepStored);
 }
 
 std::optional<QDate> OpenBookingList::storedDate(const QTreeWidgetItem& row, int column)

@@ -4,7 +4,7 @@
 // cell the text of one field. A row also keeps what its text would lose: the
 // stored arrival and departure dates and the client's key.
 
-#include "app/shell/ReportList.h"
+#include "app/kit/ReportList.h"
 #include "platform/ado/recordset.h"
 
 #include <QDate>

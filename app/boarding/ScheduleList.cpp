@@ -1,7 +1,7 @@
 #include "app/boarding/ScheduleList.h"
 
-#include "app/boarding/ListRows.h"
-#include "app/shell/ReportList.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/ReportList.h"
 
 namespace boarding {
 
@@ -27,10 +27,10 @@ void addScheduleRows(kit::ReportList& list, ado::Recordset& records)
 {
     static const char* const fields[] = {"BookingID", "Client",  "ArriveDate", "ArriveTime", "DepartDate", "DepartTime",
                                          "PetName",   "Breed",   "Sex",        "DogCat",     "RunCage"};
-    addRows(list, records, [](const ado::Recordset& record) {
+    kit::addRows(list, records, [](const ado::Recordset& record) {
         QStringList cells;
         for (const char* field : fields)
-            cells.append(fieldText(record, field));
+            cells.append(kit::fieldText(record, field));
         return cells;
     });
 }

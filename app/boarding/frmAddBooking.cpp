@@ -2,13 +2,13 @@
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/EditorWindow.h"
-#include "app/boarding/WindowLook.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/TrimFields.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCatalog.h"
-#include "app/shell/WindowLook.h"
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/RecordKey.h"
+#include "app/kit/TrimFields.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
@@ -16,8 +16,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <limits>
 
 namespace {
 
@@ -47,9 +45,9 @@ void frmAddBooking::createControls()
 
     lblHeader = boarding::headerLabel(this);
     editor_ = new boarding::BookingEditor(boarding::EditorForm::NewReservation, this);
-    cmdSave = boarding::commandButton(QStringLiteral("&Save"), 1335, 495, this);
-    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1335, 495, this);
-    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1335, 495, this);
+    cmdSave = kit::commandButton(QStringLiteral("&Save"), this, kit::TwipsSize{1335, 495});
+    cmdCancel = kit::commandButton(QStringLiteral("&Clear"), this, kit::TwipsSize{1335, 495});
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this, kit::TwipsSize{1335, 495});
 }
 
 void frmAddBooking::createLayout()
@@ -71,7 +69,7 @@ void frmAddBooking::connectSignals()
 
 void frmAddBooking::load(const LibraryFactory& newLibraryObject)
 {
-    boarding::loadLibraryObject(newLibraryObject);
+    kit::loadLibraryObject(objWoofinch, newLibraryObject);
     boarding::showOpeningEntries(lblHeader, *editor_);
     selectFirstEntries();
     editor_->FillClientList();
@@ -91,24 +89,6 @@ void frmAddBooking::clear()
     kit::giveFocus(editor_->cboBox[0], kit::FocusForm::Only);
 }
 
-QString frmAddBooking::BuildBookingID(int& keyNumber)
-{
-    rsShared = objWoofinch ? objWoofinch->GetNewBookingID() : nullptr;
-    try {
-        if (rsShared && !rsShared->Eof()) {
-            const ado::Variant& highest = rsShared->Field("NewBookingID");
-            const std::int64_t number = highest.isNull() ? 0 : highest.toInt();
-            if (number == 0)
-                keyNumber = 1;
-            else if (number > 0 && number < std::numeric_limits<int>::max())
-                keyNumber = static_cast<int>(number + 1);
-        }
-    } catch (const ado::AdoError&) {
-    }
-    CloseRecordset();
-    return QStringLiteral("B-") + QString::number(keyNumber);
-}
-
 void frmAddBooking::save()
 {
     kit::Hourglass busy;
@@ -116,17 +96,16 @@ void frmAddBooking::save()
     if (!editor_->ValidateBooking())
         return;
 
-    int keyNumber = 0;
-    const QString key = BuildBookingID(keyNumber);
-    // A key the allocator did not give could repeat another reservation's.
-    if (keyNumber == 0) {
+    const std::optional<QString> key =
+        kit::newRecordKey(QStringLiteral("B-"), objWoofinch, &kennel::Woofinch::GetNewBookingID, "NewBookingID");
+    if (!key) {
         showNotSaved();
         return;
     }
     // The library may rewrite the array's texts; key stays the copy that prints.
     boarding::BookingRecord record = editor_->record();
-    record.strText[0] = key.toStdString();
-    const bool saved = boarding::callLibrary([&record](kennel::Woofinch& library) {
+    record.strText[0] = key->toStdString();
+    const bool saved = kit::callLibrary(objWoofinch, [&record](kennel::Woofinch& library) {
         return library.AddBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
     });
     kit::showDefaultPointer();
@@ -143,7 +122,7 @@ void frmAddBooking::save()
         close();
         return;
     }
-    boarding::printProfileSheet(this, key);
+    boarding::printProfileSheet(this, *key);
 }
 
 namespace {

@@ -3,8 +3,8 @@
 // business name, and Save, Clear and eXit. Save stores the reservation under the
 // next "B-" key and offers its profile sheet; No closes the window.
 
-#include "app/boarding/LibraryObject.h"
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
+#include "app/kit/LibraryObject.h"
 #include "library/ClassFactory.h"
 
 class QLabel;
@@ -18,7 +18,7 @@ class BookingEditor;
 class frmAddBooking : public kit::ChildWindow {
     Q_OBJECT
 public:
-    using LibraryFactory = boarding::LibraryFactory;
+    using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmAddBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
@@ -39,10 +39,6 @@ private:
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
     void selectFirstEntries();
-
-    // The next booking key, "B-" and keyNumber, which it sets: 0 when the
-    // allocator gave no number.
-    static QString BuildBookingID(int& keyNumber);
 
     boarding::BookingEditor* editor_ = nullptr;
 };

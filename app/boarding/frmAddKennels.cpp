@@ -1,13 +1,12 @@
 #include "app/boarding/frmAddKennels.h"
 
-#include "app/boarding/WindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Numbers.h"
-#include "app/shell/OptionPair.h"
-#include "app/shell/RuntimeError.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCatalog.h"
-#include "app/shell/WindowLook.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Numbers.h"
+#include "app/kit/OptionPair.h"
+#include "app/kit/RuntimeError.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -46,11 +45,9 @@ float toSingle(const QString& text)
 
 }  // namespace
 
-frmAddKennels::frmAddKennels(QWidget* parent) : kit::ChildWindow(QString(), parent)
+frmAddKennels::frmAddKennels(QWidget* parent)
+    : kit::ChildWindow(QString(), parent, {kit::WindowOption::NoIcon, kit::WindowOption::EmptyCaption})
 {
-    // The window has an empty caption and loads no icon.
-    setWindowTitle(QString());
-    setWindowIcon(QIcon());
     createControls();
     createLayout();
     connectSignals();
@@ -59,7 +56,7 @@ frmAddKennels::frmAddKennels(QWidget* parent) : kit::ChildWindow(QString(), pare
 void frmAddKennels::createControls()
 {
     kit::paintBackground(this);
-    lblHeader = boarding::borderedLabel(QString(), 7275, 375, this);
+    lblHeader = kit::borderedLabel(QString(), 7275, 375, this);
     const char* const units[4] = {"Cage", "Kennel", "Yard", "Other"};
     for (int i = 0; i < 4; ++i)
         optBox[i] = new QRadioButton(QString::fromLatin1(units[i]), this);
@@ -67,9 +64,9 @@ void frmAddKennels::createControls()
     txtBox[1] = textBox(10, 1185, QStringLiteral(" rate for this unit "), this);
     txtBox[1]->setAlignment(Qt::AlignRight);
     txtBox[2] = textBox(10, 1185, QStringLiteral(" Width X Length"), this);
-    cmdSave = boarding::commandButton(QStringLiteral("&Save"), 1215, 495, this);
-    cmdClear = boarding::commandButton(QStringLiteral("&Clear"), 1215, 495, this);
-    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1215, 495, this);
+    cmdSave = kit::commandButton(QStringLiteral("&Save"), this, kit::TwipsSize{1215, 495});
+    cmdClear = kit::commandButton(QStringLiteral("&Clear"), this, kit::TwipsSize{1215, 495});
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this, kit::TwipsSize{1215, 495});
 }
 
 void frmAddKennels::createLayout()
@@ -85,7 +82,7 @@ void frmAddKennels::createLayout()
         unitTypes->addWidget(option, 1);
     const char* const captions[4] = {" Unit Type", " Name or Number", " Boarding Rate", " Size Of This Unit"};
     for (int row = 1; row <= 4; ++row) {
-        QLabel* caption = boarding::borderedLabel(QString::fromLatin1(captions[row - 1]), 2235, 360, this);
+        QLabel* caption = kit::borderedLabel(QString::fromLatin1(captions[row - 1]), 2235, 360, this);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         rows->addWidget(caption, row, 0);
     }

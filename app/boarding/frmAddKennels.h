@@ -3,7 +3,7 @@
 // rate and size. Save gathers the entries and checks the rate is a number; the
 // unit is not stored anywhere.
 
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,6 +1,6 @@
 #include "app/boarding/frmArrivals10Days.h"
 
-#include "app/shell/WindowCatalog.h"
+#include "app/kit/WindowCatalog.h"
 
 namespace {
 

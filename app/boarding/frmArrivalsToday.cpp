@@ -1,6 +1,6 @@
 #include "app/boarding/frmArrivalsToday.h"
 
-#include "app/shell/WindowCatalog.h"
+#include "app/kit/WindowCatalog.h"
 
 namespace {
 

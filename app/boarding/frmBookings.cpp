@@ -1,13 +1,12 @@
 #include "app/boarding/frmBookings.h"
 
-#include "app/boarding/ListRows.h"
 #include "app/boarding/ScheduleList.h"
-#include "app/boarding/WindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/ReportList.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCatalog.h"
-#include "app/shell/WindowLook.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/ReportList.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGridLayout>
@@ -44,7 +43,7 @@ frmBookings::frmBookings(LibraryFactory newLibraryObject, QWidget* parent)
     createControls();
     createLayout();
     connectSignals();
-    boarding::loadLibraryObject(newLibraryObject);
+    kit::loadLibraryObject(objWoofinch, newLibraryObject);
     FillAdvanceBookingList();
 }
 
@@ -64,14 +63,14 @@ void frmBookings::createControls()
     for (int i = 0; i < 5; ++i) {
         // The pet name's label is designed with a blank.
         const QString designed = i == 4 ? QStringLiteral(" ") : QString();
-        lblData[i] = boarding::borderedLabel(designed, kLabels[i].widthTwips, 375, this);
+        lblData[i] = kit::borderedLabel(designed, kLabels[i].widthTwips, 375, this);
         lblData[i]->setFont(kit::windowFont("Arial", 9.75, true));
         lblData[i]->setAutoFillBackground(true);
         lblData[i]->setPalette(highlight);
     }
-    cmdDelete = boarding::commandButton(QStringLiteral("&Delete"), 1215, 495, this);
-    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1215, 495, this);
-    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1215, 495, this);
+    cmdDelete = kit::commandButton(QStringLiteral("&Delete"), this, kit::TwipsSize{1215, 495});
+    cmdCancel = kit::commandButton(QStringLiteral("&Clear"), this, kit::TwipsSize{1215, 495});
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this, kit::TwipsSize{1215, 495});
 }
 
 void frmBookings::createLayout()
@@ -81,7 +80,7 @@ void frmBookings::createLayout()
     chosen->setVerticalSpacing(0);
     for (int i = 0; i < 5; ++i) {
         QLabel* heading =
-            boarding::borderedLabel(QString::fromLatin1(kLabels[i].heading), kLabels[i].widthTwips, 315, this);
+            kit::borderedLabel(QString::fromLatin1(kLabels[i].heading), kLabels[i].widthTwips, 315, this);
         heading->setFont(kit::windowFont("Arial", 9.75, true));
         kit::paintText(heading, kDarkBlue);
         chosen->addWidget(heading, 0, i);
@@ -105,7 +104,7 @@ void frmBookings::createLayout()
 
 void frmBookings::connectSignals()
 {
-    boarding::onListClick(lvBookings, [this] { chooseRow(); });
+    kit::onListClick(lvBookings, [this] { chooseRow(); });
     connect(cmdDelete, &QPushButton::clicked, this, &frmBookings::remove);
     connect(cmdCancel, &QPushButton::clicked, this, &frmBookings::ClearLabels);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
@@ -147,7 +146,7 @@ void frmBookings::remove()
     const QString key = lblData[0]->text();
     if (key.isEmpty())
         return;
-    const bool deleted = boarding::callLibrary(
+    const bool deleted = kit::callLibrary(objWoofinch, 
         [&key](kennel::Woofinch& library) { return library.DeleteBooking(key.toStdString()); });
     kit::showDefaultPointer();
 

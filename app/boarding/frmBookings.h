@@ -3,8 +3,8 @@
 // this moment yesterday. A click on a row shows its key, client, arrival and pet
 // in five labels; the key label is the chosen reservation, which Delete removes.
 
-#include "app/boarding/LibraryObject.h"
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
+#include "app/kit/LibraryObject.h"
 #include "library/ClassFactory.h"
 
 class QLabel;
@@ -17,7 +17,7 @@ class ReportList;
 class frmBookings : public kit::ChildWindow {
     Q_OBJECT
 public:
-    using LibraryFactory = boarding::LibraryFactory;
+    using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmBookings(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);

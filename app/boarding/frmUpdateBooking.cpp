@@ -3,16 +3,15 @@
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/BookingRowCopy.h"
 #include "app/boarding/EditorWindow.h"
-#include "app/boarding/ListRows.h"
 #include "app/boarding/OpenBookingList.h"
-#include "app/boarding/WindowLook.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/OptionPair.h"
-#include "app/shell/TrimFields.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCatalog.h"
-#include "app/shell/WindowLook.h"
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/ListRows.h"
+#include "app/kit/OptionPair.h"
+#include "app/kit/TrimFields.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGroupBox>
@@ -65,10 +64,10 @@ void frmUpdateBooking::createControls()
     editor_ = new boarding::BookingEditor(boarding::EditorForm::Update, this);
     createDepartedFrame();
 
-    cmdUpdate = boarding::commandButton(QStringLiteral("&Update"), 1335, 495, this);
-    cmdCancel = boarding::commandButton(QStringLiteral("&Clear"), 1335, 495, this);
-    cmdDelete = boarding::commandButton(QStringLiteral("&Delete"), 1335, 495, this);
-    cmdExit = boarding::commandButton(QStringLiteral("e&Xit"), 1335, 495, this);
+    cmdUpdate = kit::commandButton(QStringLiteral("&Update"), this, kit::TwipsSize{1335, 495});
+    cmdCancel = kit::commandButton(QStringLiteral("&Clear"), this, kit::TwipsSize{1335, 495});
+    cmdDelete = kit::commandButton(QStringLiteral("&Delete"), this, kit::TwipsSize{1335, 495});
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this, kit::TwipsSize{1335, 495});
 
     lblID = new QLabel(this);
     lblID->hide();
@@ -114,7 +113,7 @@ void frmUpdateBooking::connectSignals()
     connect(cmdDelete, &QPushButton::clicked, this, &frmUpdateBooking::remove);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    boarding::onListClick(lvBookings, [this] {
+    kit::onListClick(lvBookings, [this] {
         if (copySelectedRow(boarding::TimeCut::Click))
             kit::giveFocus(editor_->txtBox[2], kit::FocusForm::SelectText);
     });
@@ -129,7 +128,7 @@ void frmUpdateBooking::connectSignals()
 
 void frmUpdateBooking::load(const LibraryFactory& newLibraryObject)
 {
-    boarding::loadLibraryObject(newLibraryObject);
+    kit::loadLibraryObject(objWoofinch, newLibraryObject);
     boarding::showOpeningEntries(lblHeader, *editor_);
     editor_->FillClientList();
     editor_->FillVetList();
@@ -221,7 +220,7 @@ void frmUpdateBooking::update()
     record.strText[31] = optDepart[0]->isChecked() ? "YES" : optDepart[1]->isChecked() ? "NO" : "";
     // The library may rewrite the array's texts, and Clear empties lblID before the sheet prints.
     const QString printKey = lblID->text();
-    const bool updated = boarding::callLibrary([&record](kennel::Woofinch& library) {
+    const bool updated = kit::callLibrary(objWoofinch, [&record](kennel::Woofinch& library) {
         return library.UpdateBooking(record.strText, record.datDate, record.intAge, record.sngDayCare);
     });
     kit::showDefaultPointer();
@@ -255,7 +254,7 @@ void frmUpdateBooking::remove()
         kit::windowMsgBox(QStringLiteral("No record selected to delete! "), msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    const bool deleted = boarding::callLibrary(
+    const bool deleted = kit::callLibrary(objWoofinch, 
         [&key](kennel::Woofinch& library) { return library.DeleteBooking(key.toStdString()); });
     kit::showDefaultPointer();
 

@@ -4,8 +4,8 @@
 // one copies it into the reservation editor below and makes it the chosen
 // reservation (lblID), on which Update and Delete act alone.
 
-#include "app/boarding/LibraryObject.h"
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
+#include "app/kit/LibraryObject.h"
 #include "library/ClassFactory.h"
 
 class QGroupBox;
@@ -22,7 +22,7 @@ enum class TimeCut;
 class frmUpdateBooking : public kit::ChildWindow {
     Q_OBJECT
 public:
-    using LibraryFactory = boarding::LibraryFactory;
+    using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
     explicit frmUpdateBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);

@@ -1,5 +1,4 @@
 #include "app/reports/DataReport.h"
-#include "app/shell/Installation.h"
 #include "app/shell/modGlobal.h"
 
 #include "platform/settings.h"

@@ -17,9 +17,9 @@
 // a window that prints one record and handles the failure itself:
 //     reports::printRecord(mdiArea, reports::ReportId::rptProfile, key);
 
+#include "app/kit/RuntimeError.h"
 #include "app/reports/ReportDefinitions.h"
 #include "app/reports/ReportOutput.h"
-#include "app/shell/RuntimeError.h"
 
 #include <QString>
 

@@ -1,12 +1,11 @@
 #include "app/reports/Report.h"
 
+#include "app/kit/RuntimeError.h"
 #include "app/reports/DataReport.h"
-#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "app/reports/ReportPreview.h"
-#include "app/shell/Installation.h"
 #include "app/shell/modGlobal.h"
 #include "platform/ado/error.h"
 #include "platform/msgbox/msgbox.h"

@@ -1,6 +1,6 @@
 #include "app/reports/ReportOutput.h"
 
-#include "app/shell/RuntimeError.h"
+#include "app/kit/RuntimeError.h"
 #include "app/reports/ReportPages.h"
 #include "platform/ado/error.h"
 

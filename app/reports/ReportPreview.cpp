@@ -1,7 +1,8 @@
 #include "app/reports/ReportPreview.h"
 
+#include "app/kit/RuntimeError.h"
+#include "app/kit/WindowLook.h"
 #include "app/reports/OpenReport.h"
-#include "app/shell/RuntimeError.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 
@@ -93,6 +94,7 @@ QWidget* ReportPreview::createToolbar()
     auto* bar = new QWidget(this);
     auto* row = new QHBoxLayout(bar);
     auto* printButton = new QPushButton(tr("&Print..."), bar);
+    kit::pressOnEnter(printButton);
     connect(printButton, &QPushButton::clicked, this, &ReportPreview::print);
     zoom_ = new QComboBox(bar);
     for (const int percent : kZooms)

@@ -1,10 +1,12 @@
 #include "app/setup/NewUserEntry.h"
 
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/RecordKey.h"
+#include "app/kit/TrimFields.h"
+#include "app/kit/WindowLook.h"
 #include "app/setup/PassCode.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/TrimFields.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGridLayout>
@@ -34,22 +36,6 @@ QLineEdit* entryBox(QWidget* window, bool secret)
 
 }  // namespace
 
-QString BuildUserID(std::int32_t& number)
-{
-    number = 0;
-    rsShared = objWoofinch ? objWoofinch->FetchNewUserID() : nullptr;
-    if (rsShared) {
-        try {
-            const auto highest = rsShared->Field("NewUserID").toInt();
-            number = highest != 0 ? static_cast<std::int32_t>(highest + 1) : 1;
-        } catch (const ado::AdoError&) {
-            // A recordset without the column: the number stays 0, as for none.
-        }
-    }
-    CloseRecordset();
-    return QStringLiteral("WFU-%1").arg(number);
-}
-
 NewUserEntry::NewUserEntry(QWidget* window, const QString& title, LengthRule rule)
     : Label10(titleLabel(title, window)),
       Label9(headingLabel(QStringLiteral(" User LogIn Name"), window, true)),
@@ -57,9 +43,9 @@ NewUserEntry::NewUserEntry(QWidget* window, const QString& title, LengthRule rul
       Label6(headingLabel(QStringLiteral(" 4 - 10 characters     No blank spaces"), window, false, 8.25)),
       Label7(headingLabel(QStringLiteral(" Repeat Password"), window, true)),
       txtBox{entryBox(window, false), entryBox(window, true), entryBox(window, true)},
-      cmdSave(commandButton(QStringLiteral("&Save"), window)),
-      cmdClear(commandButton(QStringLiteral("&Clear"), window)),
-      cmdExit(commandButton(QStringLiteral("e&Xit"), window)),
+      cmdSave(kit::commandButton(QStringLiteral("&Save"), window)),
+      cmdClear(kit::commandButton(QStringLiteral("&Clear"), window)),
+      cmdExit(kit::commandButton(QStringLiteral("e&Xit"), window)),
       window_(window),
       rule_(rule)
 {
@@ -113,12 +99,13 @@ bool NewUserEntry::storeUser()
     strText[0] = txtBox[0]->text().toStdString();
     strText[2] = txtBox[2]->text().toLower().toStdString();
 
-    std::int32_t number = 0;
-    strText[3] = BuildUserID(number).toStdString();
-    if (number == 0) {
+    const std::optional<QString> key =
+        kit::newRecordKey(QStringLiteral("WFU-"), objWoofinch, &kennel::Woofinch::FetchNewUserID, "NewUserID");
+    if (!key) {
         showNotSaved();
         return false;
     }
+    strText[3] = key->toStdString();
     if (!CheckPasswordLength(password))
         return false;
     if (!PasswordsMatch(password, txtBox[2]->text().toLower())) {

@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 class QGridLayout;
 class QHBoxLayout;
 class QLabel;
@@ -23,11 +21,6 @@ enum class LengthRule {
     FourToTen,  // the add-user window
     AtMostTen,  // the first-user window: no account that can never log in
 };
-
-// The new user key: "WFU-" and one more than the highest number the table has
-// given, "WFU-1" for the first user. number receives that number, or 0 when the
-// allocator failed (its box has been shown); the key then must not be stored.
-QString BuildUserID(std::int32_t& number);
 
 class NewUserEntry {
 public:

@@ -1,12 +1,13 @@
 #include "app/setup/ProfileEditor.h"
 
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Numbers.h"
+#include "app/kit/RuntimeError.h"
+#include "app/kit/TrimFields.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowLook.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Numbers.h"
-#include "app/shell/RuntimeError.h"
-#include "app/shell/TrimFields.h"
-#include "app/shell/Twips.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
@@ -411,7 +412,7 @@ void ProfileEditor::Clear()
 
 QPushButton* profileCommand(const QString& text, QWidget* window)
 {
-    QPushButton* command = commandButton(text, window);
+    QPushButton* command = kit::commandButton(text, window);
     command->setMinimumWidth(kit::twipsToPixels(1335));
     return command;
 }

@@ -1,11 +1,9 @@
 #include "app/setup/ProfileSave.h"
 
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/RuntimeError.h"
 #include "app/setup/ProfileEditor.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/RuntimeError.h"
-#include "app/shell/StartupError.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>

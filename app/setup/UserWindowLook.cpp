@@ -1,11 +1,10 @@
 #include "app/setup/UserWindowLook.h"
 
-#include "app/shell/WindowLook.h"
+#include "app/kit/WindowLook.h"
 
 #include <QColor>
 #include <QFont>
 #include <QLabel>
-#include <QPushButton>
 
 namespace setup {
 namespace {
@@ -15,11 +14,6 @@ const QColor kDarkBlue(0, 0, 192);
 QFont arial(qreal points, bool bold)
 {
     return kit::windowFont(QStringLiteral("Arial"), points, bold);
-}
-
-QFont arialBlack()
-{
-    return kit::windowFont(QStringLiteral("Arial Black"), 12, true);
 }
 
 }  // namespace
@@ -45,18 +39,11 @@ QLabel* titleLabel(const QString& text, QWidget* window)
 {
     auto* label = new QLabel(text, window);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(arialBlack());
+    label->setFont(kit::windowFont(QStringLiteral("Arial Black"), 12, true));
     label->setAlignment(Qt::AlignCenter);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     kit::paintText(label, kDarkBlue);
     return label;
-}
-
-QPushButton* commandButton(const QString& text, QWidget* window)
-{
-    auto* button = new QPushButton(text, window);
-    button->setFont(arialBlack());
-    return button;
 }
 
 QLabel* guidanceLabel(const QString& text, QWidget* window)

@@ -1,6 +1,6 @@
 #pragma once
 // The look that the login and user windows share: white, "Arial" 9.75, dark blue
-// bold headings, a bordered title across the top and "Arial Black" 12 bold buttons.
+// bold headings and a bordered title across the top (buttons: kit::commandButton).
 
 #include <QString>
 #include <QtGlobal>
@@ -19,9 +19,6 @@ QLabel* headingLabel(const QString& text, QWidget* window, bool bordered, qreal 
 
 // The title across the top: single border, centred, "Arial Black" 12 bold, dark blue.
 QLabel* titleLabel(const QString& text, QWidget* window);
-
-// A command button in "Arial Black" 12 bold.
-QPushButton* commandButton(const QString& text, QWidget* window);
 
 // A label in the window's font, bold, that wraps its text.
 QLabel* guidanceLabel(const QString& text, QWidget* window);

@@ -1,8 +1,7 @@
 #include "app/setup/UserWindows.h"
 
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/RuntimeError.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/RuntimeError.h"
 #include "app/shell/modGlobal.h"
 
 namespace setup {

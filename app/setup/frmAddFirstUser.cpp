@@ -1,10 +1,10 @@
 #include "app/setup/frmAddFirstUser.h"
 
-#include "app/setup/UserWindows.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCaption.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCaption.h"
+#include "app/setup/UserWindows.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGridLayout>

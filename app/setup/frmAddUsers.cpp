@@ -1,9 +1,9 @@
 #include "app/setup/frmAddUsers.h"
 
-#include "app/setup/UserWindows.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Twips.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Twips.h"
+#include "app/setup/UserWindows.h"
 #include "app/shell/modGlobal.h"
 
 #include <QGridLayout>

@@ -2,8 +2,8 @@
 // The add-user window: a child window that first asks whether password
 // protection is wanted, then adds users one after another.
 
+#include "app/kit/ChildWindow.h"
 #include "app/setup/NewUserEntry.h"
-#include "app/shell/ChildWindow.h"
 
 class QLabel;
 

@@ -1,12 +1,11 @@
 #include "app/setup/frmConfig.h"
 
+#include "app/kit/Hourglass.h"
+#include "app/kit/Money.h"
+#include "app/kit/WindowCatalog.h"
 #include "app/setup/ProfileEditor.h"
 #include "app/setup/ProfileSave.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/Money.h"
-#include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // business profile editor. Update stores the change, which the running program
 // uses at once; Clear empties the editor, Refresh reads the stored profile again.
 
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
 
 class QPushButton;
 

@@ -1,12 +1,13 @@
 #include "app/setup/frmDeleteUsers.h"
 
-#include "app/setup/UserWindows.h"
+#include "app/kit/CellText.h"
+#include "app/kit/HiddenValues.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/CellText.h"
-#include "app/shell/HiddenValues.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCatalog.h"
+#include "app/setup/UserWindows.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
@@ -45,9 +46,9 @@ void frmDeleteUsers::createControls()
                        "Add User screen.  For security purposes any time a user is no longer an employee "
                        "they should be removed immediately."),
         this);
-    cmdDelete = setup::commandButton(QStringLiteral("&Delete"), this);
-    cmdClear = setup::commandButton(QStringLiteral("&Clear"), this);
-    cmdExit = setup::commandButton(QStringLiteral("e&Xit"), this);
+    cmdDelete = kit::commandButton(QStringLiteral("&Delete"), this);
+    cmdClear = kit::commandButton(QStringLiteral("&Clear"), this);
+    cmdExit = kit::commandButton(QStringLiteral("e&Xit"), this);
 }
 
 void frmDeleteUsers::createLayout()

@@ -2,7 +2,7 @@
 // The remove-users window: lists the users by name, each with its key kept
 // beside it, and deletes the chosen one through the library, which asks first.
 
-#include "app/shell/ChildWindow.h"
+#include "app/kit/ChildWindow.h"
 
 class QComboBox;
 class QLabel;

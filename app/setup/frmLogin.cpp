@@ -1,13 +1,14 @@
 #include "app/setup/frmLogin.h"
 
-#include "app/setup/UserWindows.h"
+#include "app/kit/CellText.h"
+#include "app/kit/EnterChain.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowCaption.h"
+#include "app/kit/WindowLook.h"
 #include "app/setup/PassCode.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/CellText.h"
-#include "app/shell/EnterChain.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Twips.h"
-#include "app/shell/WindowCaption.h"
+#include "app/setup/UserWindows.h"
 #include "app/shell/modGlobal.h"
 #include "platform/settings.h"
 
@@ -57,8 +58,8 @@ void frmLogin::createControls()
     txtBox->setMaxLength(setup::kLongestPassword);
     txtBox->setCursor(Qt::IBeamCursor);
     Label2 = new QLabel(QStringLiteral("4 - 10 characters"), this);
-    cmdOK = setup::commandButton(QStringLiteral("OK"), this);
-    cmdCancel = setup::commandButton(QStringLiteral("Cancel"), this);
+    cmdOK = kit::commandButton(QStringLiteral("OK"), this);
+    cmdCancel = kit::commandButton(QStringLiteral("Cancel"), this);
 
     for (QWidget* bold : std::initializer_list<QWidget*>{cboBox[0], txtBox}) {
         QFont font = bold->font();

@@ -1,11 +1,10 @@
 #include "app/setup/frmNewConfig.h"
 
+#include "app/kit/Hourglass.h"
+#include "app/kit/WindowCaption.h"
 #include "app/setup/ProfileEditor.h"
 #include "app/setup/ProfileSave.h"
 #include "app/setup/UserWindowLook.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/WindowCaption.h"
 #include "app/shell/modGlobal.h"
 
 #include <QPushButton>
@@ -29,9 +28,6 @@ void frmNewConfig::createControls()
     editor_ = new setup::ProfileEditor(setup::ProfileForm::FirstRun, this);
     cmdSave = setup::profileCommand(QStringLiteral("&Save"), this);
     cmdExit = setup::profileCommand(QStringLiteral("e&Xit"), this);
-    // No button of this window answers Enter in a box: that moves along the boxes.
-    for (QPushButton* command : {cmdSave, cmdExit})
-        command->setAutoDefault(false);
     editor_->chainEnterTo(cmdSave);
 }
 

@@ -1,7 +1,6 @@
-#include "app/shell/Installation.h"
-
-#include "app/shell/RuntimeError.h"
 #include "app/shell/modGlobal.h"
+
+#include "app/kit/RuntimeError.h"
 #include "library/ClassFactory.h"
 
 #include <filesystem>

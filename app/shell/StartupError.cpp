@@ -1,6 +1,5 @@
-#include "app/shell/StartupError.h"
-
 #include "app/shell/modGlobal.h"
+
 #include "library/ErrorLog.h"
 #include "platform/msgbox/msgbox.h"
 

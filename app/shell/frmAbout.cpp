@@ -1,8 +1,9 @@
 #include "app/shell/frmAbout.h"
 
+#include "app/kit/RuntimeError.h"
+#include "app/kit/Twips.h"
+#include "app/kit/WindowLook.h"
 #include "app/shell/HomePage.h"
-#include "app/shell/RuntimeError.h"
-#include "app/shell/Twips.h"
 #include "app/shell/modGlobal.h"
 #include "platform/msgbox/msgbox.h"
 #include "platform/settings.h"
@@ -87,7 +88,7 @@ void frmAbout::createControls()
     cmdMarshfen = new QPushButton(QStringLiteral("Marshfen"), this);
     cmdMarshfen->setFont(fontOf("Lucida Handwriting", 12, true));
     cmdMarshfen->setFixedSize(twipsToPixels(2445), twipsToPixels(525));
-    cmdMarshfen->setAutoDefault(false);
+    kit::pressOnEnter(cmdMarshfen);
     cmdMarshfen->setStyleSheet(QStringLiteral("QPushButton { background-color: rgb(255, 255, 128); }"));
     connect(cmdMarshfen, &QPushButton::clicked, this, &frmAbout::cmdMarshfen_Click);
 

@@ -5,7 +5,7 @@
 // it maximized; it stays for the whole run. Closing it with its close box
 // runs nothing of its own: it closes with its child windows and the program ends.
 
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 
 #include <QMainWindow>
 

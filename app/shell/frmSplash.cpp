@@ -1,7 +1,7 @@
 #include "app/shell/frmSplash.h"
 
-#include "app/shell/Hourglass.h"
-#include "app/shell/Twips.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/Twips.h"
 #include "app/shell/modGlobal.h"
 
 #include <QDir>

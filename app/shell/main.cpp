@@ -1,7 +1,7 @@
 // Woofinch: the kennel's desktop program. Start-up decides whether it runs; the
 // main window's event handling carries it from then on.
 
-#include "app/shell/QtMsgBoxPresenter.h"
+#include "app/kit/QtMsgBoxPresenter.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modMain.h"
 

@@ -1,10 +1,9 @@
 #include "app/shell/modGlobal.h"
 
+#include "app/kit/Hourglass.h"
+#include "app/kit/TrimFields.h"
 #include "app/reports/DataReport.h"
 #include "app/shell/EndProcess.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/TrimFields.h"
 #include "platform/registry/registry.h"
 
 #include <QCoreApplication>

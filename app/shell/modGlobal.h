@@ -6,7 +6,9 @@
 #include <QString>
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 class QTreeWidgetItem;
 
@@ -47,3 +49,41 @@ QString ReadRegistryString(const QString& keyPath, const QString& valueName, boo
 [[noreturn]] void ExitProgram();
 // The folder the program runs from.
 QString installationFolder();
+
+// The installation folder and the library object that serves it.
+
+// installationFolder() as a path, for the data layer and file work.
+std::filesystem::path installationPath();
+
+// Makes installationFolder() answer the folder from now on (tests); an empty
+// folder returns to the folder of the running program.
+void setInstallationFolder(const QString& folder);
+
+// Makes the installation folder the current folder; nothing when it is already.
+void makeInstallationFolderCurrent();
+
+// Replaces objWoofinch with a new object that the library's class factory
+// makes, which releases the previous one. When no object can be made, throws
+// RuntimeError 429 and objWoofinch keeps the object it held.
+void createObjWoofinch();
+
+// What the program's own error handlers leave behind: a block in error.log and
+// the program's error box. Start-up writes under its own label; other handlers
+// (the business profile windows) name theirs.
+
+// Appends the program's block for an error to "error.log" in the folder, with
+// the log's header first when the file is new. A folder that cannot be written
+// loses the block quietly.
+void appendStartupErrorBlock(const std::filesystem::path& folder, long number,
+                             const std::string& description);
+
+// The same block under another handler's label; a new log's title line gets
+// titleBlanks leading blanks.
+void appendProgramErrorBlock(const std::filesystem::path& folder, const std::string& label,
+                             int titleBlanks, long number, const std::string& description);
+
+// The program's error box: "ERROR #" and the number, an empty line, the
+// description, "In the: " module " code module", and strProcedure on the
+// "Procedure: " line.
+void showProgramErrorBox(long number, const std::string& description,
+                         const std::string& module = "ModMain");

@@ -1,11 +1,9 @@
 #include "app/shell/modMain.h"
 
+#include "app/kit/Hourglass.h"
+#include "app/kit/RuntimeError.h"
 #include "app/setup/frmNewConfig.h"
 #include "app/shell/EndProcess.h"
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
-#include "app/shell/RuntimeError.h"
-#include "app/shell/StartupError.h"
 #include "app/shell/frmSplash.h"
 #include "app/shell/modGlobal.h"
 #include "platform/msgbox/msgbox.h"

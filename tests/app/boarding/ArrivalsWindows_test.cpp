@@ -4,7 +4,7 @@
 #include "app/boarding/frmArrivals10Days.h"
 #include "app/boarding/frmArrivals30Days.h"
 #include "app/boarding/frmArrivalsToday.h"
-#include "app/shell/ReportList.h"
+#include "app/kit/ReportList.h"
 #include "tests/app/boarding/BookingListTesting.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 // values, the veterinarian it proposes, day care, the vaccination pair, the
 // Enter chain, the seventeen tests and the record it hands to the library.
 
-#include "app/shell/OptionPair.h"
+#include "app/kit/OptionPair.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/boarding/BookingTesting.h"
 

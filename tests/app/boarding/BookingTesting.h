@@ -4,7 +4,7 @@
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/frmAddBooking.h"
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 

@@ -4,8 +4,7 @@
 
 #include "app/boarding/BookingRowCopy.h"
 #include "app/boarding/OpenBookingList.h"
-#include "app/boarding/WindowLook.h"
-#include "app/shell/WindowLook.h"
+#include "app/kit/WindowLook.h"
 #include "tests/app/boarding/BookingListTesting.h"
 
 #include <QCheckBox>
@@ -337,17 +336,17 @@ TEST_F(OpenBookingListTest, TheDepartedChoiceColoursItsCaptions)
     EXPECT_FALSE(opt[0]->isChecked());
     EXPECT_FALSE(opt[1]->isChecked());
     EXPECT_EQ(updateWindow->fraDeparted->title(), QLatin1String("[ Departed ]"));
-    EXPECT_EQ(b::captionColour(opt[0]), blue);
-    EXPECT_EQ(b::captionColour(opt[1]), blue);
+    EXPECT_EQ(kit::captionColour(opt[0]), blue);
+    EXPECT_EQ(kit::captionColour(opt[1]), blue);
 
     opt[0]->click();
-    EXPECT_EQ(b::captionColour(opt[0]), red);
-    EXPECT_EQ(b::captionColour(updateWindow->fraDeparted), blue);
+    EXPECT_EQ(kit::captionColour(opt[0]), red);
+    EXPECT_EQ(kit::captionColour(updateWindow->fraDeparted), blue);
 
     opt[1]->click();
-    EXPECT_EQ(b::captionColour(opt[0]), black);
-    EXPECT_EQ(b::captionColour(updateWindow->fraDeparted), black);
-    EXPECT_EQ(b::captionColour(opt[1]), blue);
+    EXPECT_EQ(kit::captionColour(opt[0]), black);
+    EXPECT_EQ(kit::captionColour(updateWindow->fraDeparted), black);
+    EXPECT_EQ(kit::captionColour(opt[1]), blue);
 
     // The chosen option taking the focus colours its YES caption only.
     kit::paintText(updateWindow->fraDeparted, blue);
@@ -357,6 +356,6 @@ TEST_F(OpenBookingListTest, TheDepartedChoiceColoursItsCaptions)
     area.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
     opt[0]->setFocus();
-    EXPECT_EQ(b::captionColour(opt[0]), red);
-    EXPECT_EQ(b::captionColour(updateWindow->fraDeparted), black);
+    EXPECT_EQ(kit::captionColour(opt[0]), red);
+    EXPECT_EQ(kit::captionColour(updateWindow->fraDeparted), black);
 }

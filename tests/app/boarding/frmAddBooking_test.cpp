@@ -1,10 +1,10 @@
 // The new-reservation window: its load, Clear, Save with the next key, the
 // profile sheet it offers, and its failures.
 
+#include "app/kit/WindowCatalog.h"
 #include "app/reports/Report.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPreview.h"
-#include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/boarding/BookingTesting.h"
 #include "tests/app/reports/ReportTesting.h"

@@ -2,14 +2,18 @@
 // nothing; Clear empties it.
 
 #include "app/boarding/frmAddKennels.h"
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,6 +57,27 @@ TEST_F(AddKennelsTest, OpensEmptyWithNoCaptionAndNothingChosen)
         EXPECT_TRUE(window->txtBox[i]->text().isEmpty());
         EXPECT_EQ(window->txtBox[i]->maxLength(), limits[i]);
     }
+}
+
+TEST_F(AddKennelsTest, ItsFrameShowsNoIconNotEvenTheProgramsOne)
+{
+    area.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QIcon before = QApplication::windowIcon();
+    QPixmap program(16, 16);
+    program.fill(Qt::red);
+    QApplication::setWindowIcon(QIcon(program));
+
+    window = windows.show<frmAddKennels>();
+    auto* frame = static_cast<QMdiSubWindow*>(window->parentWidget());
+    EXPECT_TRUE(frame->windowTitle().isEmpty());
+    const QImage drawn = frame->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            red += drawn.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_EQ(red, 0) << "the program's icon shows in the frame";
+    QApplication::setWindowIcon(before);
 }
 
 TEST_F(AddKennelsTest, SaveShowsOnlyAConversionErrorOfTheRateAndStoresNothing)

@@ -2,7 +2,7 @@
 // the header sort, and Delete with the library's confirmation.
 
 #include "app/boarding/frmBookings.h"
-#include "app/shell/ReportList.h"
+#include "app/kit/ReportList.h"
 #include "tests/app/boarding/BookingListTesting.h"
 
 #include <QLabel>

@@ -7,9 +7,9 @@
 #include "app/boarding/frmArrivals30Days.h"
 #include "app/boarding/frmArrivalsToday.h"
 #include "app/boarding/frmBookings.h"
-#include "app/boarding/WindowLook.h"
+#include "app/kit/WindowCatalog.h"
+#include "app/kit/WindowLook.h"
 #include "app/reports/Report.h"
-#include "app/shell/WindowCatalog.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/boarding/BookingListTesting.h"
 
@@ -332,7 +332,7 @@ TEST_F(UpdateBookingTest, ClearEmptiesTheEditorAndTheChoiceAndBlackensTheDeparte
     for (const QWidget* caption : {static_cast<QWidget*>(updateWindow->optDepart[0]),
                                    static_cast<QWidget*>(updateWindow->optDepart[1]),
                                    static_cast<QWidget*>(updateWindow->fraDeparted)})
-        EXPECT_EQ(boarding::captionColour(caption), QColor(Qt::black));
+        EXPECT_EQ(kit::captionColour(caption), QColor(Qt::black));
     EXPECT_EQ(e.datBox[0]->date(), QDate::currentDate());
     EXPECT_EQ(e.datBox[1]->date(), QDate::currentDate().addDays(1));
     EXPECT_EQ(keys(), QStringList{"B-1"});

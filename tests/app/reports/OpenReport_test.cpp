@@ -1,7 +1,7 @@
 // OpenReport in the main window's MDI area: instances, previews, failures.
 
-#include "app/reports/OpenReport.h"
 #include "app/reports/DataReport.h"
+#include "app/reports/OpenReport.h"
 #include "app/reports/Report.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"

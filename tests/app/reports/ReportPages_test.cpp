@@ -1,6 +1,6 @@
 // The report engine on layouts of its own: pages, codes, totals, output.
 
-#include "app/shell/RuntimeError.h"
+#include "app/kit/RuntimeError.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "tests/app/reports/ReportTesting.h"

@@ -1,7 +1,6 @@
 #include "tests/app/reports/ReportTesting.h"
 
 #include "app/reports/DataReport.h"
-#include "app/shell/Installation.h"
 #include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
 

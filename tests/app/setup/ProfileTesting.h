@@ -3,8 +3,8 @@
 // installation with a real database (UsersTesting.h), the tax help text in its
 // text folder, a valid profile to type, and the globals put back afterwards.
 
+#include "app/kit/Hourglass.h"
 #include "app/setup/ProfileEditor.h"
-#include "app/shell/Hourglass.h"
 #include "tests/app/setup/UsersTesting.h"
 
 #include <QComboBox>

@@ -3,7 +3,6 @@
 // with a real database that every window's load uses, the scripted message
 // boxes, and the shared state put back as a fresh program has it.
 
-#include "app/shell/Installation.h"
 #include "app/shell/modGlobal.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"

@@ -1,10 +1,10 @@
 // The add-user and first-user windows on a real user table: the opening
 // question, the checks, the key, and the pass code that Save stores.
 
+#include "app/kit/ChildWindows.h"
 #include "app/setup/PassCode.h"
 #include "app/setup/frmAddFirstUser.h"
 #include "app/setup/frmAddUsers.h"
-#include "app/shell/ChildWindows.h"
 #include "tests/app/setup/UsersTesting.h"
 
 #include <QCoreApplication>
@@ -250,6 +250,24 @@ TEST_F(AddUsersTest, EnterMovesThroughTheBoxesToSaveWithoutPressingIt)
     QTest::keyClick(window->txtBox[2], Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), window->cmdSave);
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(AddUsersTest, EnterInTheBoxesNeverSavesAndTheNextEnterOnSaveDoes)
+{
+    frmAddUsers* window = openAddUsers();
+    type(*window, "Amy", "bark9x", "bark9x");
+    window->txtBox[0]->setFocus();
+    for (QLineEdit* box : window->txtBox)
+        QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), window->cmdSave);
+    EXPECT_EQ(db.count("tblUsers"), 0);
+    EXPECT_TRUE(boxes.shown().empty());
+
+    boxes.answer(msgbox::vbYes);
+    QTest::keyClick(window->cmdSave, Qt::Key_Return);
+    expectBox(kSavedQuestion, msgbox::vbQuestion + msgbox::vbYesNo + msgbox::vbDefaultButton2,
+              "Record Saved Successfully");
+    EXPECT_EQ(db.scalar("SELECT UserName FROM tblUsers WHERE UserID = 'WFU-1'"), "Amy");
 }
 
 TEST_F(AddUsersTest, TheFirstUserWindowStoresAndStaysOpen)

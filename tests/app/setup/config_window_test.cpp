@@ -1,10 +1,10 @@
 // The business profile update window: opened from the window catalogue over a
 // real database, it shows the stored profile, refreshes, clears and updates it.
 
+#include "app/kit/ChildWindows.h"
+#include "app/kit/WindowCaption.h"
+#include "app/kit/WindowCatalog.h"
 #include "app/setup/frmConfig.h"
-#include "app/shell/ChildWindows.h"
-#include "app/shell/WindowCaption.h"
-#include "app/shell/WindowCatalog.h"
 #include "tests/app/setup/ProfileTesting.h"
 
 #include <QCoreApplication>

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "app/shell/ChildWindows.h"
+#include "app/kit/ChildWindows.h"
 
 namespace {
 

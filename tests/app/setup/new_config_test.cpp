@@ -1,8 +1,8 @@
 // The first-run business profile window: its load, Save on a real database,
 // and what Save does when the library or the conversion fails.
 
+#include "app/kit/WindowCaption.h"
 #include "app/setup/frmNewConfig.h"
-#include "app/shell/WindowCaption.h"
 #include "tests/app/setup/ProfileTesting.h"
 
 #include <QLabel>

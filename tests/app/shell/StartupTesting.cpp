@@ -1,7 +1,6 @@
 #include "tests/app/shell/StartupTesting.h"
 
-#include "app/shell/Hourglass.h"
-#include "app/shell/Installation.h"
+#include "app/kit/Hourglass.h"
 #include "app/shell/modGlobal.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,9 @@
 // The main window on a real database: its menu bar, the record probes and their
 // warnings, the windows and reports its commands open, and its load's purge.
 
+#include "app/kit/WindowCatalog.h"
 #include "app/reports/DataReport.h"
 #include "app/reports/Report.h"
-#include "app/shell/Installation.h"
-#include "app/shell/WindowCatalog.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
 #include "tests/support/ScriptedMsgBox.h"

@@ -1,4 +1,4 @@
-#include "app/shell/RuntimeError.h"
+#include "app/kit/RuntimeError.h"
 #include "app/shell/frmAbout.h"
 #include "app/shell/frmSplash.h"
 #include "platform/registry/registry.h"

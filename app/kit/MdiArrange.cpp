@@ -1,0 +1,90 @@
+#include "MdiArrange.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <cmath>
+
+namespace kit {
+namespace {
+
+// The open child windows in the order they were opened, minimized ones or the others.
+QList<QMdiSubWindow*> openWindows(const QMdiArea* area, bool minimized)
+{
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* window : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!window->isHidden() && window->isMinimized() == minimized)
+            windows.append(window);
+    }
+    return windows;
+}
+
+// The area is cut into lines (columns side by side, or rows) of tiles. With n
+// windows each line holds the whole square root of n tiles, and the last lines
+// one more each where n is not a multiple of it: 2 and 3 windows make one tile
+// per line, 4 a square, 5 two lines of two and a last line of three.
+void tile(QMdiArea* area, bool sideBySide)
+{
+    const QList<QMdiSubWindow*> windows = openWindows(area, false);
+    const int count = static_cast<int>(windows.size());
+    if (count == 0)
+        return;
+    const int perLine = static_cast<int>(std::sqrt(static_cast<double>(count)));
+    const int lines = count / perLine;
+    const int longerLines = count - lines * perLine;
+    const QSize space = area->viewport()->size();
+    const int across = sideBySide ? space.width() : space.height();
+    const int along = sideBySide ? space.height() : space.width();
+
+    int next = 0;
+    for (int line = 0; line < lines; ++line) {
+        const int tiles = perLine + (line >= lines - longerLines ? 1 : 0);
+        const int lineStart = line * across / lines;
+        const int lineEnd = (line + 1) * across / lines;
+        for (int place = 0; place < tiles; ++place) {
+            const int tileStart = place * along / tiles;
+            const int tileEnd = (place + 1) * along / tiles;
+            const QRect cell = sideBySide
+                                   ? QRect(lineStart, tileStart, lineEnd - lineStart, tileEnd - tileStart)
+                                   : QRect(tileStart, lineStart, tileEnd - tileStart, lineEnd - lineStart);
+            QMdiSubWindow* window = windows[next++];
+            if (window->isMaximized())
+                window->showNormal();
+            // A fixed-size window keeps its size and only moves to its tile.
+            window->setGeometry(cell);
+        }
+    }
+}
+
+}  // namespace
+
+void tileVertically(QMdiArea* area)
+{
+    tile(area, true);
+}
+
+void tileHorizontally(QMdiArea* area)
+{
+    tile(area, false);
+}
+
+void arrangeIcons(QMdiArea* area)
+{
+    const QSize space = area->viewport()->size();
+    int left = 0;
+    int bottom = space.height();
+    int rowHeight = 0;
+    for (QMdiSubWindow* window : openWindows(area, true)) {
+        const QSize size = window->size();
+        if (left > 0 && left + size.width() > space.width()) {
+            left = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        window->move(left, bottom - size.height());
+        left += size.width();
+        rowHeight = std::max(rowHeight, size.height());
+    }
+}
+
+}  // namespace kit

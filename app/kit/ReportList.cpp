@@ -1,0 +1,88 @@
+#include "ReportList.h"
+
+#include "Hourglass.h"
+#include "Twips.h"
+
+#include <QHeaderView>
+
+namespace kit {
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;
+
+// A row whose cells compare as text without regard to case.
+class ListRow : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        const int column = treeWidget()->sortColumn();
+        return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
+    }
+};
+
+}  // namespace
+
+ReportList::ReportList(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    header()->setStretchLastSection(false);
+    header()->setSectionsMovable(false);
+}
+
+void ReportList::setColumns(std::initializer_list<ListColumn> columns)
+{
+    setColumnCount(static_cast<int>(columns.size()));
+    alignments_.clear();
+    int index = 0;
+    for (const ListColumn& column : columns) {
+        headerItem()->setText(index, column.header);
+        headerItem()->setTextAlignment(index, column.alignment | Qt::AlignVCenter);
+        header()->resizeSection(index, twipsToPixels(column.widthTwips));
+        alignments_.append(column.alignment);
+        ++index;
+    }
+}
+
+void ReportList::sortOnHeaderClick()
+{
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, &ReportList::sortBy);
+}
+
+QTreeWidgetItem* ReportList::addRow(const QString& key, const QStringList& cells)
+{
+    auto* row = new ListRow(this, cells);
+    row->setData(0, kKeyRole, key);
+    for (int column = 0; column < alignments_.size(); ++column)
+        row->setTextAlignment(column, alignments_[column] | Qt::AlignVCenter);
+    return row;
+}
+
+QString ReportList::keyOf(const QTreeWidgetItem* row)
+{
+    return row ? row->data(0, kKeyRole).toString() : QString();
+}
+
+QTreeWidgetItem* ReportList::rowWithKey(const QString& key) const
+{
+    for (int index = 0; index < topLevelItemCount(); ++index) {
+        if (keyOf(topLevelItem(index)) == key)
+            return topLevelItem(index);
+    }
+    return nullptr;
+}
+
+void ReportList::sortBy(int column)
+{
+    const Hourglass busy;
+    sortedColumn_ = column;
+    direction_ = direction_ == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    sortItems(column, direction_);
+}
+
+}  // namespace kit

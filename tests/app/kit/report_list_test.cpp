@@ -1,0 +1,135 @@
+#include "app/kit/CellText.h"
+#include "app/kit/Hourglass.h"
+#include "app/kit/ReportList.h"
+#include "app/kit/Twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList keysInOrder(const kit::ReportList& list)
+{
+    QStringList keys;
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        keys << kit::ReportList::keyOf(list.topLevelItem(row));
+    return keys;
+}
+
+void clickHeader(kit::ReportList& list, int column)
+{
+    QHeaderView* header = list.header();
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+}
+
+class ReportListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        list.setColumns({{"Client ID", 1200}, {"Last Name", 1500}, {"Days", 600, Qt::AlignRight}});
+        fill({{"C-9", "Baker", "9"}, {"C-10", "adams", "10"}, {"C-2", "Carter", "7"}});
+        list.resize(600, 300);
+        list.show();
+        QApplication::processEvents();
+    }
+    void fill(const std::vector<QStringList>& rows)
+    {
+        list.clear();
+        for (const QStringList& cells : rows)
+            list.addRow(cells[0], cells);
+    }
+
+    kit::ReportList list;
+};
+
+}  // namespace
+
+TEST_F(ReportListTest, ShowsItsHeadersWidthsAndAlignments)
+{
+    EXPECT_EQ(list.headerItem()->text(1), "Last Name");
+    EXPECT_EQ(list.header()->sectionSize(0), 80);  // 1200 twips
+    EXPECT_EQ(list.topLevelItem(0)->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(list.rowWithKey("C-10")->text(1), "adams");
+    EXPECT_EQ(list.rowWithKey("C-11"), nullptr);
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-9", "C-10", "C-2"}));  // the order they came in
+}
+
+TEST_F(ReportListTest, HeaderClicksToggleOneDirectionForTheWholeList)
+{
+    list.sortOnHeaderClick();
+    struct Case { const char* name; int column; QStringList keys; };
+    const Case cases[] = {
+        {"first click: descending", 0, {"C-9", "C-2", "C-10"}},
+        {"another column: ascending, case aside", 1, {"C-10", "C-9", "C-2"}},
+        {"same column again: descending", 1, {"C-2", "C-9", "C-10"}},
+        {"text compare: \"10\" before \"7\" before \"9\" ascending", 2, {"C-10", "C-2", "C-9"}},
+        {"keys as text, descending: C-9, C-2, C-10", 0, {"C-9", "C-2", "C-10"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clickHeader(list, c.column);
+        EXPECT_EQ(keysInOrder(list), c.keys);
+    }
+    EXPECT_FALSE(kit::hourglassShowing());  // only while sorting
+}
+
+TEST_F(ReportListTest, AReloadShowsTheLibrarysOrderAndTheNextClickGoesOnFromTheListsDirection)
+{
+    list.sortOnHeaderClick();
+    clickHeader(list, 0);  // descending
+    fill({{"C-9", "Baker", "9"}, {"C-10", "adams", "10"}, {"C-2", "Carter", "7"}, {"C-1", "Dale", "1"}});
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-9", "C-10", "C-2", "C-1"}));
+    EXPECT_EQ(list.direction(), Qt::DescendingOrder);
+    EXPECT_EQ(list.sortedColumn(), 0);
+    clickHeader(list, 0);
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-1", "C-10", "C-2", "C-9"}));
+}
+
+TEST_F(ReportListTest, AListThatDoesNotSortIgnoresHeaderClicks)
+{
+    clickHeader(list, 0);
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-9", "C-10", "C-2"}));
+}
+
+TEST_F(ReportListTest, TheChosenRowStaysChosenThroughASort)
+{
+    list.sortOnHeaderClick();
+    list.setCurrentItem(list.rowWithKey("C-10"));
+    clickHeader(list, 1);
+    EXPECT_EQ(kit::ReportList::keyOf(list.currentItem()), "C-10");
+}
+
+TEST(CellText, ShowsRecordValuesAsTheirCellsDo)
+{
+    struct Case { const char* name; ado::Variant value; QString text; };
+    const Case cases[] = {
+        {"Null", ado::Null{}, ""},
+        {"nothing", ado::Variant(), ""},
+        {"text", "  Rover ", "  Rover "},
+        {"whole number", 42, "42"},
+        {"amount, without grouping", 1234.5, "1234" + QLocale::system().decimalPoint() + "5"},
+        {"date at midnight", ado::DateTime{2024, 3, 9, 0, 0, 0},
+         QLocale::system().toString(QDate(2024, 3, 9), QLocale::ShortFormat)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(kit::cellText(c.value), c.text);
+    }
+    const QString withTime = kit::cellText(ado::DateTime{2024, 3, 9, 14, 5, 0});
+    EXPECT_TRUE(withTime.contains("14:05:00") || withTime.contains("2:05:00")) << withTime.toStdString();
+}
+
+TEST(Twips, FifteenToThePixel)
+{
+    struct Case { int twips; int pixels; };
+    const Case cases[] = {{1440, 96}, {0, 0}, {7, 0}, {8, 1}, {1575, 105}, {-15, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.twips);
+        EXPECT_EQ(kit::twipsToPixels(c.twips), c.pixels);
+    }
+}
