@@ -56,11 +56,27 @@ void ReportList::sortOnHeaderClick()
 
 QTreeWidgetItem* ReportList::addRow(const QString& key, const QStringList& cells)
 {
-    auto* row = new ListRow(this, cells);
+    QTreeWidgetItem* row = newRow(key, cells);
+    addTopLevelItem(row);
+    return row;
+}
+
+// Alignments set before the row joins the list cost no change signal each.
+QTreeWidgetItem* ReportList::newRow(const QString& key, const QStringList& cells) const
+{
+    auto* row = new ListRow(cells);
     row->setData(0, kKeyRole, key);
     for (int column = 0; column < alignments_.size(); ++column)
         row->setTextAlignment(column, alignments_[column] | Qt::AlignVCenter);
     return row;
+}
+
+void ReportList::addRows(const QList<QTreeWidgetItem*>& rows)
+{
+    const bool painting = updatesEnabled();
+    setUpdatesEnabled(false);
+    addTopLevelItems(rows);
+    setUpdatesEnabled(painting);
 }
 
 QString ReportList::keyOf(const QTreeWidgetItem* row)
