@@ -39,12 +39,21 @@ RecordFields::RecordFields(const ado::Recordset& records, std::span<const char* 
     columns_.reserve(names.size());
     for (const char* name : names)
         columns_.push_back(records.columnIndex(name));
+    last_.resize(names.size());
 }
 
 QString RecordFields::text(std::size_t field) const
 {
     const int column = columns_.at(field);
-    return column < 0 ? QString() : writer_.text(records_.Field(column));
+    if (column < 0)
+        return {};
+    if (const auto text = records_.textAt(column)) {
+        LastText& last = last_.at(field);
+        if (last.text.data() == nullptr || *text != last.text)
+            last = {*text, QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))};
+        return last.cell;
+    }
+    return writer_.text(records_.Field(column));
 }
 
 ado::Variant RecordFields::value(std::size_t field) const

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QTreeWidget;
@@ -36,8 +37,16 @@ public:
     const CellWriter& writer() const { return writer_; }
 
 private:
+    // A field's last text and its cell: a column that repeats its value row after
+    // row (flags, times, a breed) shares one string instead of making thousands.
+    struct LastText {
+        std::string_view text;
+        QString cell;
+    };
+
     const ado::Recordset& records_;
     std::vector<int> columns_;
+    mutable std::vector<LastText> last_;
     CellWriter writer_;
 };
 

@@ -10,10 +10,21 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 
-// A row whose cells compare as text without regard to case.
+// A row whose cells compare as text without regard to case, aligned as its
+// list's columns unless a cell was aligned on its own.
 class ListRow : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override
+    {
+        QVariant own = QTreeWidgetItem::data(column, role);
+        if (role == Qt::TextAlignmentRole && !own.isValid()) {
+            if (const auto* list = qobject_cast<const ReportList*>(treeWidget()))
+                return list->alignment(column);
+        }
+        return own;
+    }
 
     bool operator<(const QTreeWidgetItem& other) const override
     {
@@ -61,14 +72,20 @@ QTreeWidgetItem* ReportList::addRow(const QString& key, const QStringList& cells
     return row;
 }
 
-// Alignments set before the row joins the list cost no change signal each.
+// A row takes its alignments from the list's columns, so a fill of thousands
+// of rows sets none of them one by one.
 QTreeWidgetItem* ReportList::newRow(const QString& key, const QStringList& cells) const
 {
     auto* row = new ListRow(cells);
     row->setData(0, kKeyRole, key);
-    for (int column = 0; column < alignments_.size(); ++column)
-        row->setTextAlignment(column, alignments_[column] | Qt::AlignVCenter);
     return row;
+}
+
+QVariant ReportList::alignment(int column) const
+{
+    if (column < 0 || column >= alignments_.size())
+        return {};
+    return QVariant::fromValue(int(alignments_[column] | Qt::AlignVCenter));
 }
 
 void ReportList::addRows(const QList<QTreeWidgetItem*>& rows)

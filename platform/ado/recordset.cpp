@@ -156,6 +156,14 @@ Variant Recordset::Field(int column) const
     return toVariant(current(column));
 }
 
+std::optional<std::string_view> Recordset::textAt(int column) const
+{
+    const Cell& cell = current(column);
+    if (cell.kind != Cell::Kind::Text)
+        return std::nullopt;
+    return std::string_view(texts_).substr(cell.text.offset, cell.text.length);
+}
+
 Variant Recordset::value(std::size_t row, std::size_t column) const
 {
     if (row >= rowCount() || column >= columns_.size())

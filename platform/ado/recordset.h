@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -54,6 +55,9 @@ public:
     // The current row's value of the column at a position from columnIndex;
     // throws AdoError for a position out of range or when there is no current row.
     Variant Field(int column) const;
+    // The current row's text at a position from columnIndex, without a copy; nothing
+    // when the cell holds no text. Valid while the recordset lives.
+    std::optional<std::string_view> textAt(int column) const;
 
     const std::vector<std::string>& columns() const { return columns_; }
     std::size_t rowCount() const { return columns_.empty() ? 0 : cells_.size() / columns_.size(); }
