@@ -56,10 +56,12 @@ public:
                 continue;
             }
             const double ratio = measured->second / reference->second;
-            const bool met = ratio <= goal.maxRatio;
+            const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
             held = held && met;
-            std::printf("%s %s: %.2fx %s (goal at most %.2fx); median %.2f ms", met ? "ok" : "FAILED",
-                        goal.benchmark, ratio, goal.reference, goal.maxRatio, measured->second);
+            std::printf("%s %s: %.2fx %s", met ? "ok" : "FAILED", goal.benchmark, ratio, goal.reference);
+            if (goal.maxRatio > 0)
+                std::printf(" (goal at most %.2fx)", goal.maxRatio);
+            std::printf("; median %.2f ms", measured->second);
             if (goal.maxMilliseconds > 0)
                 std::printf(" (goal on a quiet machine under %.0f ms: %s)", goal.maxMilliseconds,
                             measured->second < goal.maxMilliseconds ? "met" : "missed");

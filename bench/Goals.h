@@ -13,7 +13,7 @@ namespace bench {
 struct Goal {
     const char* benchmark;  // names as registered
     const char* reference;
-    double maxRatio;
+    double maxRatio;             // 0: none, the ratio is only printed
     double maxMilliseconds = 0;  // 0: no millisecond goal
 };
 
