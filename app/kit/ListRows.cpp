@@ -66,6 +66,7 @@ void addRows(kit::ReportList& list, ado::Recordset& records, std::span<const cha
              const RowCells& cells, const RowKeep& keep)
 {
     QSet<QString> listed;
+    listed.reserve(list.topLevelItemCount() + records.RecordCount());
     for (int index = 0; index < list.topLevelItemCount(); ++index)
         listed.insert(kit::ReportList::keyOf(list.topLevelItem(index)));
     const RecordFields record(records, fields);
