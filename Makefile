@@ -24,8 +24,12 @@ run: build
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Every benchmark runs to its end; the run fails when any of them failed.
 bench: build
-	@for b in $(BUILD)/bench/bench_*; do $$b; done
+	@status=0; for b in $(BUILD)/bench/bench_*; do \
+		[ -f "$$b" ] && [ -x "$$b" ] || continue; \
+		$$b || { echo "$$b failed"; status=1; }; \
+	done; exit $$status
 
 clean:
 	@rm -rf $(BUILD)

@@ -1,8 +1,5 @@
 #include "bench/WindowBenchmark.h"
 
-#include <QApplication>
-
-#include <cstdlib>
 #include <string>
 
 namespace window_bench {
@@ -35,13 +32,3 @@ void addClientsAndVets(ado::Connection& connection, int clients, int vets, const
 }
 
 }  // namespace window_bench
-
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,7 +1,6 @@
 #pragma once
 // What the window benchmarks share: a busy kennel's clients and veterinarians,
-// and the timed loop that opens one window in the main window's area. Each
-// program that includes this gets its main() from WindowBenchmark.cpp.
+// and the timed loop that opens one window in the main window's area.
 
 #include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"

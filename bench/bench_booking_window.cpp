@@ -1,8 +1,13 @@
 // The new-reservation window opened on a busy kennel: 10,000 clients and 300
 // veterinarians. Measures the load (library object, both list loads, the lists
-// filled) until the window shows in the main window's area. Target: under 300 ms.
+// filled) until the window shows in the main window's area, beside an empty
+// child window shown the same way.
+//
+// Goal (median): under 300 ms on a quiet machine; the ratio to the empty window
+// is printed, with no goal of its own.
 
 #include "app/boarding/frmAddBooking.h"
+#include "bench/Goals.h"
 #include "bench/WindowBenchmark.h"
 
 namespace {
@@ -10,14 +15,41 @@ namespace {
 constexpr int kClients = 10000;
 constexpr int kVets = 300;
 
+const testing_support::TempDatabase& database()
+{
+    static const testing_support::TempDatabase made;
+    static const bool filled = [] {
+        window_bench::writeRows(made, [](ado::Connection& connection) {
+            window_bench::addClientsAndVets(connection, kClients, kVets, "802-555-0100");
+        });
+        return true;
+    }();
+    (void)filled;
+    return made;
+}
+
 void BM_OpenAddBookingWindow(benchmark::State& state)
 {
-    testing_support::TempDatabase database;
-    window_bench::writeRows(database, [](ado::Connection& connection) {
-        window_bench::addClientsAndVets(connection, kClients, kVets, "802-555-0100");
-    });
-    window_bench::timeOpening<frmAddBooking>(state, database);
+    window_bench::timeOpening<frmAddBooking>(state, database());
 }
-BENCHMARK(BM_OpenAddBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(3);
+
+// A child window with nothing in it, shown the same way.
+class EmptyWindow : public kit::ChildWindow {
+public:
+    template <class LibraryFactory>
+    explicit EmptyWindow(LibraryFactory&&) : kit::ChildWindow(QStringLiteral("Empty"))
+    {
+    }
+};
+
+void BM_OpenEmptyWindow(benchmark::State& state)
+{
+    window_bench::timeOpening<EmptyWindow>(state, database());
+}
+
+const bool goals = bench::addGoals({{"BM_OpenAddBookingWindow", "BM_OpenEmptyWindow", 0, 300}});
 
 }  // namespace
+
+BENCHMARK(BM_OpenAddBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenEmptyWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly();

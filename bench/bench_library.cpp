@@ -1,9 +1,14 @@
-// The library's reads on a busy kennel: 10,000 clients and 20,000 bookings
-// (5,000 not departed). Every call opens the file, reads in one transaction and
-// closes it. LoadClients and GetNewClientID run beside the same SELECT on an
-// unencrypted copy, which shows what the encryption costs. Targets (median):
-// LoadClientNames 30 ms, LoadUpdateBookings 60 ms.
+// The library's big list loads on a busy kennel, each beside a bare read of the
+// same rows from the same file through the engine's own interface into one
+// vector per column. Every member call opens the file, reads in one
+// transaction and closes it; so does the bare read.
+//
+// Goals (medians): LoadClients on 10,000 clients at most 1.2x the bare read and
+// under 30 ms on a quiet machine; LoadUpdateBookings on 20,000 bookings with
+// 5,000 open at most 1.2x and under 40 ms; with all 20,000 open at most 1.3x.
 
+#include "bench/BareSqlite.h"
+#include "bench/Goals.h"
 #include "library/Woofinch.h"
 #include "library/schema.h"
 #include "tests/support/TempDatabase.h"
@@ -21,7 +26,16 @@ constexpr int kOpenBookings = 5000;
 
 const char* const kLastNames[] = {"Adams", "Baker", "de Vries", "Evans", "O'Neil", "Nguyen", "Smith", "Walsh"};
 
-void fill(ado::Connection& connection)
+constexpr const char* kClientsSql = "SELECT * FROM tblClients ORDER BY LName";
+constexpr const char* kUpdateBookingsSql =
+    "SELECT Client,Vet,ArriveDate,ArriveTime,DepartDate,DepartTime,Departed,"
+    "PetName,Breed,Sex,DogCat,Age,RunCage,BookingID,AgvAnimals,"
+    "AgvPeople,Bites,Hyper,Shy,Attention,Friendly,Seperate,"
+    "XtraText1,DayCare,Vacs,Rabies,Parvo,Distemper,Bordetella,"
+    "HeartWorm,Fecal,Medication,Feed,BookedBy,Notes,CustID,XtraSng2 "
+    "FROM tblBookings WHERE Departed = 'NO' ORDER BY Client,BookingID";
+
+void fill(ado::Connection& connection, int openBookings)
 {
     connection.BeginTrans();
     for (int i = 1; i <= kClients; ++i) {
@@ -46,94 +60,76 @@ void fill(ado::Connection& connection)
             "'Two cups of kibble, morning and evening.', 'Sam', 'R-12', 'YES', 'YES', 'YES', 'YES', "
             "'YES', 'YES', 'YES', 0, 'Likes long walks.', ?)",
             {"B-" + std::to_string(i), lastName + ", Pat", "C-" + std::to_string(client),
-             today.addDays(i % 400 - 300), today.addDays(i % 400 - 295), i <= kOpenBookings ? "NO" : "YES"});
+             today.addDays(i % 400 - 300), today.addDays(i % 400 - 295), i <= openBookings ? "NO" : "YES"});
     }
     connection.CommitTrans();
 }
 
-// An installation folder holding the filled database, keyed or unencrypted.
+// An installation folder holding a filled database made as kennel-initdb makes it.
 struct Installation {
     TempFolder folder;
     std::filesystem::path file = folder.path() / "kennel" / "kennel_db.wfd";
 
-    explicit Installation(const std::string& password)
+    explicit Installation(int openBookings)
     {
         std::filesystem::create_directories(file.parent_path());
-        ado::Connection::Create(file, password);
+        ado::Connection::Create(file, kTestPassword);
         ado::Connection connection;
-        connection.setDataSource(file, password);
+        connection.setDataSource(file, kTestPassword);
         connection.Open();
         kennel::schema::createDeliveredSchema(connection);
-        fill(connection);
+        fill(connection, openBookings);
     }
 };
 
-Installation& keyed()
+Installation& someOpen()
 {
-    static Installation installation{kTestPassword};
+    static Installation installation{kOpenBookings};
     return installation;
 }
 
-Installation& plain()
+Installation& allOpen()
 {
-    static Installation installation{""};
+    static Installation installation{kBookings};
     return installation;
 }
 
-// What a read member does, without the library: open, one SELECT in a
-// transaction, close.
-void plainSelect(benchmark::State& state, const std::string& sql, const ado::Parameters& parameters = {})
+void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows)
 {
-    ado::Connection connection;
-    connection.setDataSource(plain().file, "");
     for (auto _ : state) {
-        connection.Open();
-        connection.BeginTrans();
-        auto rows = connection.Execute(sql, parameters);
-        connection.CommitTrans();
-        connection.Close();
-        benchmark::DoNotOptimize(rows);
+        const bare::Columns columns = bare::read(installation.file, kTestPassword, sql);
+        if (columns.empty() || columns.front().size() != rows) {
+            state.SkipWithError("the bare read did not return every row");
+            break;
+        }
+        benchmark::DoNotOptimize(columns);
     }
 }
 
 void BM_LoadClients(benchmark::State& state)
 {
-    kennel::Woofinch library{keyed().folder.path()};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(library.LoadClients());
+    kennel::Woofinch library{someOpen().folder.path()};
+    for (auto _ : state) {
+        const auto rows = library.LoadClients();
+        if (!rows || rows->RecordCount() != kClients) {
+            state.SkipWithError("LoadClients did not return every client");
+            break;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
 }
 
-void BM_LoadClients_PlainSelect(benchmark::State& state)
+void BM_LoadClients_Bare(benchmark::State& state)
 {
-    plainSelect(state, "SELECT * FROM tblClients ORDER BY LName");
+    bareRead(state, someOpen(), kClientsSql, kClients);
 }
 
-void BM_GetNewClientID(benchmark::State& state)
+void loadUpdateBookings(benchmark::State& state, const Installation& installation, long open)
 {
-    kennel::Woofinch library{keyed().folder.path()};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(library.GetNewClientID());
-}
-
-void BM_GetNewClientID_PlainSelect(benchmark::State& state)
-{
-    plainSelect(state, "SELECT (SELECT seq FROM sqlite_sequence WHERE name = ?) AS NewClientID "
-                       "FROM (SELECT MAX(ID) FROM tblClients)", {"tblClients"});
-}
-
-void BM_LoadClientNames(benchmark::State& state)
-{
-    kennel::Woofinch library{keyed().folder.path()};
-    for (auto _ : state)
-        benchmark::DoNotOptimize(library.LoadClientNames());
-}
-
-void BM_LoadUpdateBookings(benchmark::State& state)
-{
-    kennel::Woofinch library{keyed().folder.path()};
+    kennel::Woofinch library{installation.folder.path()};
     for (auto _ : state) {
         const ado::Variant rows = library.LoadUpdateBookings();
-        if (!rows.isRecordset() || rows.toRecordset()->RecordCount() != kOpenBookings) {
+        if (!rows.isRecordset() || rows.toRecordset()->RecordCount() != open) {
             state.SkipWithError("LoadUpdateBookings did not return the open bookings");
             break;
         }
@@ -141,13 +137,37 @@ void BM_LoadUpdateBookings(benchmark::State& state)
     }
 }
 
+void BM_LoadUpdateBookings(benchmark::State& state)
+{
+    loadUpdateBookings(state, someOpen(), kOpenBookings);
+}
+
+void BM_LoadUpdateBookings_Bare(benchmark::State& state)
+{
+    bareRead(state, someOpen(), kUpdateBookingsSql, kOpenBookings);
+}
+
+void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
+{
+    loadUpdateBookings(state, allOpen(), kBookings);
+}
+
+void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
+{
+    bareRead(state, allOpen(), kUpdateBookingsSql, kBookings);
+}
+
+const bool goals = bench::addGoals({
+    {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
+    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 40},
+    {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
+});
+
 }  // namespace
 
-// Repetitions report the median beside the mean.
-BENCHMARK(BM_LoadClients)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadClients_PlainSelect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_GetNewClientID)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_GetNewClientID_PlainSelect)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadClientNames)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadUpdateBookings)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
-BENCHMARK_MAIN();
+BENCHMARK(BM_LoadClients)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadClients_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadUpdateBookings)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadUpdateBookings_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadUpdateBookingsAllOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadUpdateBookingsAllOpen_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();

@@ -1,11 +1,18 @@
 // The reservation update window opened on a busy kennel: 5,000 reservations not
 // departed (and 1,000 departed, which the list leaves out), 1,000 clients and 100
 // veterinarians. Measures the load (library object, the three loads, the lists
-// filled) until the window shows in the main window's area. Target: under 500 ms.
+// filled) until the window shows in the main window's area, beside a bare
+// QTreeWidget filled with the same 5,000 rows of 35 texts and shown there.
+//
+// Goals (medians): the window at most 3x the bare fill and under 500 ms.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
+#include "bench/Goals.h"
 #include "bench/WindowBenchmark.h"
+
+#include <QMdiSubWindow>
+#include <QTreeWidget>
 
 namespace {
 
@@ -34,19 +41,93 @@ void addBookings(ado::Connection& connection)
     }
 }
 
+const testing_support::TempDatabase& database()
+{
+    static const testing_support::TempDatabase made;
+    static const bool filled = [] {
+        window_bench::writeRows(made, [](ado::Connection& connection) {
+            window_bench::addClientsAndVets(connection, kClients, kVets, ado::Null{});
+            addBookings(connection);
+        });
+        return true;
+    }();
+    (void)filled;
+    return made;
+}
+
 void BM_OpenUpdateBookingWindow(benchmark::State& state)
 {
-    testing_support::TempDatabase database;
-    window_bench::writeRows(database, [](ado::Connection& connection) {
-        window_bench::addClientsAndVets(connection, kClients, kVets, ado::Null{});
-        addBookings(connection);
-    });
     window_bench::timeOpening<frmUpdateBooking>(
-        state, database, [](benchmark::State& timed, const frmUpdateBooking& window) {
+        state, database(), [](benchmark::State& timed, const frmUpdateBooking& window) {
             if (window.lvBookings->topLevelItemCount() != kOpenBookings)
                 timed.SkipWithError("the list does not hold every open reservation");
         });
 }
-BENCHMARK(BM_OpenUpdateBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+// The texts the window's list shows: its header and every row's cells.
+struct ShownCells {
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+
+// Opened once, untimed, to copy what the window shows.
+const ShownCells& shownCells()
+{
+    static const ShownCells shown = [] {
+        QMdiArea area;
+        kit::ChildWindows windows(&area);
+        const frmUpdateBooking* window = windows.show<frmUpdateBooking>(
+            [] { return std::make_unique<kennel::Woofinch>(database().folder()); });
+        const QTreeWidget& list = *window->lvBookings;
+        ShownCells cells;
+        for (int column = 0; column < list.columnCount(); ++column)
+            cells.header << list.headerItem()->text(column);
+        for (int row = 0; row < list.topLevelItemCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < list.columnCount(); ++column)
+                texts << list.topLevelItem(row)->text(column);
+            cells.rows.push_back(texts);
+        }
+        area.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        objWoofinch.reset();
+        return cells;
+    }();
+    return shown;
+}
+
+void BM_OpenUpdateBookingWindow_BareFill(benchmark::State& state)
+{
+    const ShownCells& cells = shownCells();
+    if (cells.rows.size() != kOpenBookings) {
+        state.SkipWithError("the window did not show every open reservation");
+        return;
+    }
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    for (auto _ : state) {
+        auto* tree = new QTreeWidget;
+        tree->setHeaderLabels(cells.header);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(static_cast<qsizetype>(cells.rows.size()));
+        for (const QStringList& row : cells.rows)
+            items.append(new QTreeWidgetItem(row));
+        tree->addTopLevelItems(items);
+        area.addSubWindow(tree)->show();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        area.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+const bool goals = bench::addGoals(
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 3.0, 500}});
 
 }  // namespace
+
+BENCHMARK(BM_OpenUpdateBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_OpenUpdateBookingWindow_BareFill)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();

@@ -24,12 +24,21 @@ std::function<void(Session&)> addingColumns(std::string table, std::vector<Colum
     };
 }
 
-// The body of a table creator: the table as the schema defines it, then
-// AddTab = 100 in every profile row.
+// The body of a table creator: the table as the schema defines it with its
+// indexes, then AddTab = 100 in every profile row. A table that exists already
+// is left as it is, indexes included.
 std::function<void(Session&)> creatingTable(std::string_view name)
 {
     return [name](Session& session) {
-        session.execute(schema::createStatement(*schema::findTable(name)));
+        const schema::Table& table = *schema::findTable(name);
+        const auto existing = session.execute("SELECT name FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                                              {std::string(table.name)});
+        const bool created = !existing || existing->Eof();
+        session.execute(schema::createStatement(table));
+        if (created) {
+            for (const auto& index : schema::indexStatements(table))
+                session.execute(index);
+        }
         session.execute("UPDATE tblConfig SET AddTab = 100");
     };
 }

@@ -31,6 +31,11 @@ const std::vector<Column>& addressRun()
     return columns;
 }
 
+Index uniqueKey(std::string_view column)
+{
+    return {{column}, true};
+}
+
 Table bookings()
 {
     return {"tblBookings", join({
@@ -48,7 +53,7 @@ Table bookings()
         run({"Notes"}, K::Text),
         run({"Departed"}, K::FlagNo),
         run({"Vacs"}, K::Text),
-    })};
+    }), {uniqueKey("BookingID"), {{"Departed", "Client"}}}};
 }
 
 Table clients()
@@ -62,7 +67,7 @@ Table clients()
         run({"Days"}, K::IntegerZero),
         run({"LastDate"}, K::Date),
         run({"AddDate"}, K::DateNow),
-    })};
+    }), {uniqueKey("CustID"), {{"LName"}}}};
 }
 
 Table vets()
@@ -72,7 +77,7 @@ Table vets()
         run({"VetID", "VetName", "Clinic"}, K::Text),
         addressRun(),
         run({"OPhone", "CPhone", "Email", "Notes"}, K::Text),
-    })};
+    }), {uniqueKey("VetID"), {{"VetName", "Clinic"}}}};
 }
 
 Table vendor()
@@ -87,7 +92,7 @@ Table vendor()
         run({"Shipper", "Notes", "Remarks"}, K::Text),
         run({"AddDate"}, K::DateNow),
         run({"ModDate"}, K::Date),
-    })};
+    }), {uniqueKey("VendorID"), {{"Vendor"}}}};
 }
 
 Table grooming()
@@ -114,7 +119,7 @@ Table grooming()
              "Groomer", "Breed"}, K::Text),
         run({"AddDate"}, K::DateNow),
         run({"ModDate"}, K::Date),
-    })};
+    }), {uniqueKey("GroomID")}};
 }
 
 Table groomCopies()
@@ -137,7 +142,7 @@ Table invoices()
         run({"ClientID"}, K::Text),
         run({"InvDate"}, K::Date),
         run({"XtraSng1", "XtraSng2"}, K::Money),
-    })};
+    }), {uniqueKey("InvoiceID")}};
 }
 
 Table receipts()
@@ -149,7 +154,7 @@ Table receipts()
         run({"Payment", "BalDue"}, K::Money),
         run({"CustID", "PayType"}, K::Text),
         run({"PayDate"}, K::Date),
-    })};
+    }), {uniqueKey("ReceiptID")}};
 }
 
 Table users()
@@ -157,7 +162,7 @@ Table users()
     return {"tblUsers", join({
         run({"ID"}, K::Counter),
         run({"UserID", "UserName", "Passcode"}, K::Text),
-    })};
+    }), {uniqueKey("UserID"), {{"UserName"}}}};
 }
 
 Table config()
@@ -275,6 +280,22 @@ std::string columnClause(const Column& column)
     return clause;
 }
 
+std::vector<std::string> indexStatements(const Table& table)
+{
+    std::vector<std::string> statements;
+    for (const auto& index : table.indexes) {
+        std::string name(table.name);
+        std::string list;
+        for (const auto column : index.columns) {
+            name += "_" + std::string(column);
+            list += (list.empty() ? "" : ", ") + std::string(column);
+        }
+        statements.push_back(std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + name +
+                             " ON " + std::string(table.name) + " (" + list + ")");
+    }
+    return statements;
+}
+
 std::string createStatement(const Table& table)
 {
     std::string sql = "CREATE TABLE " + std::string(table.name) + " (";
@@ -290,8 +311,11 @@ void createDeliveredSchema(ado::Connection& connection)
 {
     connection.BeginTrans();
     try {
-        for (const auto& table : deliveredTables())
+        for (const auto& table : deliveredTables()) {
             connection.Execute(createStatement(table));
+            for (const auto& index : indexStatements(table))
+                connection.Execute(index);
+        }
         connection.CommitTrans();
     } catch (...) {
         connection.RollbackTrans();

@@ -30,9 +30,18 @@ struct Column {
     Kind kind;
 };
 
+// An index: the columns in order, each compared as its column declares.
+struct Index {
+    std::vector<std::string_view> columns;
+    bool unique = false;
+};
+
 struct Table {
     std::string_view name;
     std::vector<Column> columns;
+    // The text key first (unique, so two saves of one key cannot both land),
+    // then what the loads and probes order or filter by.
+    std::vector<Index> indexes = {};
 };
 
 // The tables a delivered file holds, in the order they are created.
@@ -43,10 +52,12 @@ const Table* findTable(std::string_view name);
 
 // "CREATE TABLE name (...)" in the engine's dialect.
 std::string createStatement(const Table& table);
+// "CREATE [UNIQUE] INDEX table_col_col ON table (col, col)", one per index.
+std::vector<std::string> indexStatements(const Table& table);
 // The column clause that ALTER TABLE ... ADD COLUMN uses for one column.
 std::string columnClause(const Column& column);
 
-// Creates every delivered table on an open connection, in one transaction.
+// Creates every delivered table and its indexes on an open connection, in one transaction.
 void createDeliveredSchema(ado::Connection& connection);
 
 }  // namespace kennel::schema

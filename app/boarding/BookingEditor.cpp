@@ -437,13 +437,16 @@ void BookingEditor::FillClientList()
     if (rsShared) {
         // Entries arrive with no client chosen, so nothing follows a selection meanwhile.
         const QSignalBlocker quiet(cboBox[0]);
+        static const char* const fields[] = {"FullName", "CustID", "Vet"};
+        const kit::RecordFields client(*rsShared, fields);
+        QList<kit::Entry> entries;
+        entries.reserve(rsShared->RecordCount());
         try {
-            for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext()) {
-                kit::addEntry(cboBox[0], kit::fieldText(*rsShared, "FullName"),
-                              {kit::fieldText(*rsShared, "CustID"), kit::fieldText(*rsShared, "Vet")});
-            }
+            for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext())
+                entries.append({client.text(0), {client.text(1), client.text(2)}});
         } catch (const ado::AdoError&) {
         }
+        kit::addEntries(cboBox[0], entries);
         cboBox[0]->setCurrentIndex(-1);
     }
     CloseRecordset();

@@ -3,8 +3,6 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
 
-#include <QLocale>
-
 #include <stdexcept>
 
 namespace boarding {
@@ -12,19 +10,16 @@ namespace {
 
 constexpr int kStoredRole = Qt::UserRole;  // on the date cells and the client's cell
 
-// The fields shown, in column order.
+// The fields shown, in column order, then the client's key, which a row keeps.
 constexpr const char* kFields[] = {
     "BookingID", "DayCare", "Client", "PetName", "DogCat", "Breed", "Sex", "Age", "Vet", "XtraText1",
     "Rabies", "Parvo", "Distemper", "Bordetella", "HeartWorm", "Fecal",
     "AgvAnimals", "AgvPeople", "Bites", "Hyper", "Shy", "Attention", "Friendly", "Seperate",
     "ArriveDate", "ArriveTime", "DepartDate", "DepartTime", "RunCage", "Medication", "Feed", "BookedBy", "Notes",
-    "XtraSng2", "Departed",
+    "XtraSng2", "Departed", "CustID",
 };
-
-std::optional<ado::DateTime> dateField(const ado::Recordset& record, const char* column)
-{
-    return record.hasField(column) ? record.Field(column).toDateTime() : std::nullopt;
-}
+constexpr int kColumns = colDeparted + 1;
+constexpr std::size_t kClientKey = kColumns;
 
 QDate toDate(const ado::DateTime& when)
 {
@@ -32,42 +27,42 @@ QDate toDate(const ado::DateTime& when)
 }
 
 // The fee in the form "##0.#0"; empty for none.
-QString feeText(const ado::Recordset& record)
+QString feeText(const ado::Variant& fee)
 {
-    if (!record.hasField("XtraSng2") || !record.Field("XtraSng2").isNumber())
+    if (!fee.isNumber())
         return {};
     try {
-        return kit::formatMoney(kit::Money::fromDouble(record.Field("XtraSng2").toDouble()));
+        return kit::formatMoney(kit::Money::fromDouble(fee.toDouble()));
     } catch (const std::out_of_range&) {
         return {};
     }
 }
 
-QStringList cellsOf(const ado::Recordset& record)
+QStringList cellsOf(const kit::RecordFields& record)
 {
     QStringList cells;
-    cells.reserve(std::size(kFields));
-    for (int column = 0; column < static_cast<int>(std::size(kFields)); ++column) {
+    cells.reserve(kColumns);
+    for (int column = 0; column < kColumns; ++column) {
         if (column == colArrive || column == colDepart) {
-            const auto when = dateField(record, kFields[column]);
-            cells.append(when ? QLocale::system().toString(toDate(*when), QLocale::ShortFormat)
-                              : kit::fieldText(record, kFields[column]));
+            const ado::Variant value = record.value(column);
+            cells.append(value.isDateTime() ? record.writer().shortDate(*value.toDateTime()) : record.text(column));
         } else if (column == colFee) {
-            cells.append(feeText(record));
+            cells.append(feeText(record.value(column)));
         } else {
-            cells.append(kit::fieldText(record, kFields[column]));
+            cells.append(record.text(column));
         }
     }
     return cells;
 }
 
-void keepStored(QTreeWidgetItem* row, const ado::Recordset& record)
+void keepStored(QTreeWidgetItem* row, const kit::RecordFields& record)
 {
     for (const int column : {colArrive, colDepart}) {
-        if (const auto when = dateField(record, kFields[column]))
-            row->setData(column, kStoredRole, toDate(*when));
+        const ado::Variant value = record.value(column);
+        if (value.isDateTime())
+            row->setData(column, kStoredRole, toDate(*value.toDateTime()));
     }
-    row->setData(colClient, kStoredRole, kit::fieldText(record, "CustID"));
+    row->setData(colClient, kStoredRole, record.text(kClientKey));
 }
 
 }  // namespace
@@ -117,7 +112,7 @@ OpenBookingList::OpenBookingList(QWidget* parent) : kit::ReportList(parent)
 
 void OpenBookingList::addBookings(ado::Recordset& records)
 {
-    kit::addRows(*this, records, cellsOf, keepStored);
+    kit::addRows(*this, records, kFields, cellsOf, keepStored);
 }
 
 std::optional<QDate> OpenBookingList::storedDate(const QTreeWidgetItem& row, int column)

@@ -27,10 +27,10 @@ void addScheduleRows(kit::ReportList& list, ado::Recordset& records)
 {
     static const char* const fields[] = {"BookingID", "Client",  "ArriveDate", "ArriveTime", "DepartDate", "DepartTime",
                                          "PetName",   "Breed",   "Sex",        "DogCat",     "RunCage"};
-    kit::addRows(list, records, [](const ado::Recordset& record) {
+    kit::addRows(list, records, fields, [](const kit::RecordFields& record) {
         QStringList cells;
-        for (const char* field : fields)
-            cells.append(kit::fieldText(record, field));
+        for (std::size_t field = 0; field < std::size(fields); ++field)
+            cells.append(record.text(field));
         return cells;
     });
 }

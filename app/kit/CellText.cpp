@@ -1,37 +1,41 @@
 #include "CellText.h"
 
 #include <QDate>
-#include <QLocale>
 #include <QTime>
 
 namespace kit {
-namespace {
 
-QString dateTimeText(const ado::DateTime& when, const QLocale& locale)
+CellWriter::CellWriter() : locale_(QLocale::system()), numbers_(locale_)
 {
-    QString text = locale.toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat);
-    const QTime time(when.hour, when.minute, when.second);
-    if (time != QTime(0, 0)) {
-        // The long form without the time zone, which a stored local time does not carry.
-        QString format = locale.timeFormat(QLocale::LongFormat);
-        format.remove(QLatin1Char('t'));
-        text += QLatin1Char(' ') + locale.toString(time, format.trimmed());
-    }
-    return text;
+    numbers_.setNumberOptions(QLocale::OmitGroupSeparator);
+    // A stored local time carries no time zone.
+    timeFormat_ = locale_.timeFormat(QLocale::LongFormat);
+    timeFormat_.remove(QLatin1Char('t'));
+    timeFormat_ = timeFormat_.trimmed();
 }
 
-}  // namespace
+QString CellWriter::shortDate(const ado::DateTime& when) const
+{
+    return locale_.toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat);
+}
+
+QString CellWriter::text(const ado::Variant& value) const
+{
+    if (const auto when = value.isDateTime() ? value.toDateTime() : std::nullopt) {
+        QString text = shortDate(*when);
+        const QTime time(when->hour, when->minute, when->second);
+        if (time != QTime(0, 0))
+            text += QLatin1Char(' ') + locale_.toString(time, timeFormat_);
+        return text;
+    }
+    if (value.isNumber())
+        return numbers_.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
+    return QString::fromStdString(value.toString());
+}
 
 QString cellText(const ado::Variant& value)
 {
-    QLocale locale = QLocale::system();
-    if (const auto when = value.isDateTime() ? value.toDateTime() : std::nullopt)
-        return dateTimeText(*when, locale);
-    if (value.isNumber()) {
-        locale.setNumberOptions(QLocale::OmitGroupSeparator);
-        return locale.toString(value.toDouble(), 'f', QLocale::FloatingPointShortest);
-    }
-    return QString::fromStdString(value.toString());
+    return CellWriter().text(value);
 }
 
 }  // namespace kit

@@ -2,12 +2,29 @@
 // A record's value as a list cell or list entry shows it: Null as empty text,
 // a date in the system's short date form (with the time when it is not midnight),
 // a number in the system's decimal form without grouping, text as it is.
+//
+// A list of thousands of cells writes them all with one CellWriter, which reads
+// the system's locale once; cellText() is for a single value.
 
 #include "platform/ado/variant.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace kit {
+
+class CellWriter {
+public:
+    CellWriter();
+    QString text(const ado::Variant& value) const;
+    // A date in the system's short date form.
+    QString shortDate(const ado::DateTime& when) const;
+
+private:
+    QLocale locale_;
+    QLocale numbers_;     // the same, without grouping
+    QString timeFormat_;  // the long time form without its time zone
+};
 
 QString cellText(const ado::Variant& value);
 

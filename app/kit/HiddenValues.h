@@ -17,6 +17,14 @@ namespace kit {
 // Appends an entry with its hidden values.
 void addEntry(QComboBox* list, const QString& text, const QStringList& hidden);
 
+struct Entry {
+    QString text;
+    QStringList hidden;
+};
+// Appends entries as addEntry does, in one change to the list, which a list of
+// thousands needs.
+void addEntries(QComboBox* list, const QList<Entry>& entries);
+
 // The hidden value at position index of the selected entry; empty when no entry
 // is selected (or an editable list's text was typed over it), as a hidden list
 // with no selection shows nothing.

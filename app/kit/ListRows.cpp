@@ -34,29 +34,62 @@ private:
 
 }  // namespace
 
-QString fieldText(const ado::Recordset& record, const char* column)
+RecordFields::RecordFields(const ado::Recordset& records, std::span<const char* const> names) : records_(records)
 {
-    return record.hasField(column) ? kit::cellText(record.Field(column)) : QString();
+    columns_.reserve(names.size());
+    for (const char* name : names)
+        columns_.push_back(records.columnIndex(name));
+    last_.resize(names.size());
 }
 
-void addRows(kit::ReportList& list, ado::Recordset& records, const RowCells& cells, const RowKeep& keep)
+QString RecordFields::text(std::size_t field) const
+{
+    const int column = columns_.at(field);
+    if (column < 0)
+        return {};
+    if (const auto text = records_.textAt(column)) {
+        LastText& last = last_.at(field);
+        if (last.text.data() == nullptr || *text != last.text)
+            last = {*text, QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))};
+        return last.cell;
+    }
+    return writer_.text(records_.Field(column));
+}
+
+ado::Variant RecordFields::value(std::size_t field) const
+{
+    const int column = columns_.at(field);
+    return column < 0 ? ado::Variant() : records_.Field(column);
+}
+
+void addRows(kit::ReportList& list, ado::Recordset& records, std::span<const char* const> fields,
+             const RowCells& cells, const RowKeep& keep)
 {
     QSet<QString> listed;
+    listed.reserve(list.topLevelItemCount() + records.RecordCount());
     for (int index = 0; index < list.topLevelItemCount(); ++index)
         listed.insert(kit::ReportList::keyOf(list.topLevelItem(index)));
+    const RecordFields record(records, fields);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(records.RecordCount());
     try {
         for (records.MoveFirst(); !records.Eof(); records.MoveNext()) {
-            const QStringList row = cells(records);
+            const QStringList row = cells(record);
             const QString key = row.value(0);
             if (key.isEmpty() || listed.contains(key))
                 continue;
             listed.insert(key);
-            QTreeWidgetItem* added = list.addRow(key, row);
+            QTreeWidgetItem* made = list.newRow(key, row);
+            rows.append(made);
             if (keep)
-                keep(added, records);
+                keep(made, record);
         }
     } catch (const ado::AdoError&) {
+    } catch (...) {
+        qDeleteAll(rows);
+        throw;
     }
+    list.addRows(rows);
 }
 
 void onListClick(QTreeWidget* list, std::function<void()> action)

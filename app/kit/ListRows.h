@@ -1,16 +1,21 @@
 #pragma once
 // Filling a window's list (a ReportList) from a recordset, and acting on clicks in it.
 //
-//     kit::addRows(*lvBookings, *rsShared, [](const ado::Recordset& record) {
-//         return QStringList{kit::fieldText(record, "BookingID"), ...};
+//     constexpr const char* kFields[] = {"BookingID", "Client"};
+//     kit::addRows(*lvBookings, *rsShared, kFields, [](const kit::RecordFields& record) {
+//         return QStringList{record.text(0), record.text(1)};
 //     });
 //     kit::onListClick(lvBookings, [this] { chooseRow(); });
 
+#include "CellText.h"
 #include "platform/ado/recordset.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <span>
+#include <string_view>
+#include <vector>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -19,18 +24,43 @@ namespace kit {
 
 class ReportList;
 
-// A field of the current record as list text; empty when the record lacks the field.
-QString fieldText(const ado::Recordset& record, const char* column);
+// The fields a fill reads, each found once in the recordset, and the one writer
+// of their cells. Fields are named by their place in the names given.
+class RecordFields {
+public:
+    RecordFields(const ado::Recordset& records, std::span<const char* const> names);
+
+    // The current record's field as list text; empty when the recordset lacks it.
+    QString text(std::size_t field) const;
+    // The current record's value; Empty when the recordset lacks the field.
+    ado::Variant value(std::size_t field) const;
+    const CellWriter& writer() const { return writer_; }
+
+private:
+    // A field's last text and its cell: a column that repeats its value row after
+    // row (flags, times, a breed) shares one string instead of making thousands.
+    struct LastText {
+        std::string_view text;
+        QString cell;
+    };
+
+    const ado::Recordset& records_;
+    std::vector<int> columns_;
+    mutable std::vector<LastText> last_;
+    CellWriter writer_;
+};
 
 // The cells of the current record, left to right; the first is the row's key.
-using RowCells = std::function<QStringList(const ado::Recordset& record)>;
+using RowCells = std::function<QStringList(const RecordFields& record)>;
 // What a row keeps of its record besides its cells.
-using RowKeep = std::function<void(QTreeWidgetItem* row, const ado::Recordset& record)>;
+using RowKeep = std::function<void(QTreeWidgetItem* row, const RecordFields& record)>;
 
 // Appends one row for each record from the first, in the recordset's order. A
 // record without a key, or with a key the list holds already, is left out, so
 // no other row is touched by it. A record that cannot be read ends the fill.
-void addRows(ReportList& list, ado::Recordset& records, const RowCells& cells, const RowKeep& keep = {});
+// The rows join the list together, whole.
+void addRows(ReportList& list, ado::Recordset& records, std::span<const char* const> fields, const RowCells& cells,
+             const RowKeep& keep = {});
 
 // Runs action on every click of the left button in the list's rows area, on a
 // row or not, after the list has chosen what the click chooses.

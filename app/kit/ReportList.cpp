@@ -10,10 +10,21 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 
-// A row whose cells compare as text without regard to case.
+// A row whose cells compare as text without regard to case, aligned as its
+// list's columns unless a cell was aligned on its own.
 class ListRow : public QTreeWidgetItem {
 public:
     using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override
+    {
+        QVariant own = QTreeWidgetItem::data(column, role);
+        if (role == Qt::TextAlignmentRole && !own.isValid()) {
+            if (const auto* list = qobject_cast<const ReportList*>(treeWidget()))
+                return list->alignment(column);
+        }
+        return own;
+    }
 
     bool operator<(const QTreeWidgetItem& other) const override
     {
@@ -56,11 +67,33 @@ void ReportList::sortOnHeaderClick()
 
 QTreeWidgetItem* ReportList::addRow(const QString& key, const QStringList& cells)
 {
-    auto* row = new ListRow(this, cells);
-    row->setData(0, kKeyRole, key);
-    for (int column = 0; column < alignments_.size(); ++column)
-        row->setTextAlignment(column, alignments_[column] | Qt::AlignVCenter);
+    QTreeWidgetItem* row = newRow(key, cells);
+    addTopLevelItem(row);
     return row;
+}
+
+// A row takes its alignments from the list's columns, so a fill of thousands
+// of rows sets none of them one by one.
+QTreeWidgetItem* ReportList::newRow(const QString& key, const QStringList& cells) const
+{
+    auto* row = new ListRow(cells);
+    row->setData(0, kKeyRole, key);
+    return row;
+}
+
+QVariant ReportList::alignment(int column) const
+{
+    if (column < 0 || column >= alignments_.size())
+        return {};
+    return QVariant::fromValue(int(alignments_[column] | Qt::AlignVCenter));
+}
+
+void ReportList::addRows(const QList<QTreeWidgetItem*>& rows)
+{
+    const bool painting = updatesEnabled();
+    setUpdatesEnabled(false);
+    addTopLevelItems(rows);
+    setUpdatesEnabled(painting);
 }
 
 QString ReportList::keyOf(const QTreeWidgetItem* row)

@@ -38,6 +38,12 @@ public:
 
     // Appends a row: its cells left to right under the record's key.
     QTreeWidgetItem* addRow(const QString& key, const QStringList& cells);
+    // A row as addRow makes it, keyed, but not yet in the list.
+    QTreeWidgetItem* newRow(const QString& key, const QStringList& cells) const;
+    // Appends rows from newRow in one change, the list's painting held meanwhile.
+    void addRows(const QList<QTreeWidgetItem*>& rows);
+    // A column's alignment as a row's cells take it; nothing past the last column.
+    QVariant alignment(int column) const;
     // The record's key of a row; empty for none.
     static QString keyOf(const QTreeWidgetItem* row);
     // The first row with the key, or nullptr.

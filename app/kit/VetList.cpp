@@ -15,11 +15,15 @@ void fillVetList(QComboBox* list, const LibraryObject& library)
     if (vets) {
         const QSignalBlocker quiet(list);
         const QString typed = list->currentText();
+        static const char* const fields[] = {"VetName"};
+        const RecordFields vet(*vets, fields);
+        QStringList names;
         try {
             for (vets->MoveFirst(); !vets->Eof(); vets->MoveNext())
-                list->addItem(fieldText(*vets, "VetName"));
+                names.append(vet.text(0));
         } catch (const ado::AdoError&) {
         }
+        list->addItems(names);
         list->setCurrentIndex(-1);
         list->setEditText(typed);
     }

@@ -78,11 +78,11 @@ bool isBound(const Control& control)
 
 // A sum in ten-thousandths, the places the database keeps money to, so that
 // adding amounts never drifts.
-ado::Variant exactSum(const std::vector<ado::Recordset::Row>& rows, std::size_t column)
+ado::Variant exactSum(const ado::Recordset& rows, std::size_t column)
 {
     std::int64_t total = 0;
-    for (const auto& row : rows) {
-        const ado::Variant& value = row[column];
+    for (std::size_t row = 0; row < rows.rowCount(); ++row) {
+        const ado::Variant value = rows.value(row, column);
         if (!value.isNull() && !value.isEmpty())
             total += std::llround(value.toDouble() * 10000);
     }
@@ -119,7 +119,7 @@ int ReportPages::paperHeight() const
 
 int ReportPages::rowCount() const
 {
-    return rows_ ? static_cast<int>(rows_->rows().size()) : 0;
+    return rows_ ? static_cast<int>(rows_->rowCount()) : 0;
 }
 
 void ReportPages::resolveColumns(const Section& section)
@@ -145,7 +145,7 @@ void ReportPages::computeAggregates(const Section& section)
             continue;
         aggregates_[&control] = control.aggregate == Aggregate::Count
                                     ? ado::Variant(rowCount())
-                                    : exactSum(rows_->rows(), columns_.at(&control));
+                                    : exactSum(*rows_, columns_.at(&control));
     }
 }
 
@@ -212,8 +212,7 @@ QString ReportPages::controlText(const Control& control, const Band& band, int p
         const int row = band.row >= 0 ? band.row : 0;
         if (row >= rowCount())
             return {};
-        const auto& values = rows_->rows()[static_cast<std::size_t>(row)];
-        return formatValue(values[columns_.at(&control)], control.format);
+        return formatValue(rows_->value(static_cast<std::size_t>(row), columns_.at(&control)), control.format);
     }
     case Control::Kind::Function:
         return formatValue(aggregates_.at(&control), control.format);

@@ -123,20 +123,24 @@ bool isDateColumn(sqlite3_stmt* statement, int column)
     return declared && strcasecmp(declared, "DATETIME") == 0;
 }
 
-Variant columnValue(sqlite3_stmt* statement, int column, bool dateColumn)
+// Dates come back as dates when their column is declared so and their text
+// is a stored date; any other text stays text.
+void appendValue(Recordset& rows, sqlite3_stmt* statement, int column, bool dateColumn)
 {
     switch (sqlite3_column_type(statement, column)) {
-    case SQLITE_NULL: return Null{};
-    case SQLITE_INTEGER: return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
-    case SQLITE_FLOAT: return sqlite3_column_double(statement, column);
+    case SQLITE_NULL: rows.appendNull(); return;
+    case SQLITE_INTEGER: rows.appendInteger(sqlite3_column_int64(statement, column)); return;
+    case SQLITE_FLOAT: rows.appendReal(sqlite3_column_double(statement, column)); return;
     default: {
         const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-        std::string text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+        const std::string_view text(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
         if (dateColumn) {
-            if (const auto when = DateTime::fromText(text))
-                return *when;
+            if (const auto when = DateTime::fromText(text)) {
+                rows.appendDate(*when);
+                return;
+            }
         }
-        return text;
+        rows.appendText(text);
     }
     }
 }
@@ -154,13 +158,15 @@ sqlite3* openFile(const std::filesystem::path& file, int flags)
 }
 
 // An empty password leaves the file unencrypted. Pages of 4 KiB halve the work
-// of decrypting a long list; every file is made and opened with that size.
+// of decrypting a long list; every file is made and opened with that size. A
+// list read through an index visits its table's pages out of order: a cache that
+// holds a big kennel's table decrypts each page once per call.
 void applyKey(sqlite3* db, const std::string& key, const std::filesystem::path& file)
 {
     if (key.empty())
         return;
     if (sqlite3_key(db, key.data(), static_cast<int>(key.size())) != SQLITE_OK ||
-        sqlite3_exec(db, "PRAGMA cipher_page_size = 4096", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        sqlite3_exec(db, "PRAGMA cipher_page_size = 4096; PRAGMA cache_size = -32768", nullptr, nullptr, nullptr) != SQLITE_OK) {
         AdoError error = failure(db, file);
         sqlite3_close(db);
         throw error;
@@ -296,16 +302,16 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
 
     const int columnCount = sqlite3_column_count(statement.handle);
     std::vector<bool> dateColumns;
-    for (int c = 0; c < columnCount; ++c)
+    std::vector<std::string> columns;
+    for (int c = 0; c < columnCount; ++c) {
         dateColumns.push_back(isDateColumn(statement.handle, c));
-    std::vector<Recordset::Row> rows;
+        columns.emplace_back(sqlite3_column_name(statement.handle, c));
+    }
+    auto rows = std::make_unique<Recordset>(std::move(columns));
     int rc;
     while ((rc = sqlite3_step(statement.handle)) == SQLITE_ROW) {
-        Recordset::Row row;
-        row.reserve(static_cast<std::size_t>(columnCount));
         for (int c = 0; c < columnCount; ++c)
-            row.push_back(columnValue(statement.handle, c, dateColumns[static_cast<std::size_t>(c)]));
-        rows.push_back(std::move(row));
+            appendValue(*rows, statement.handle, c, dateColumns[static_cast<std::size_t>(c)]);
     }
     if (rc != SQLITE_DONE)
         throw lastFailure();
@@ -314,10 +320,7 @@ RecordsetPtr Connection::Execute(const std::string& sql, const Parameters& param
         *recordsAffected = columnCount > 0 ? 0 : sqlite3_changes(db_);
     if (columnCount == 0)
         return nullptr;
-    std::vector<std::string> columns;
-    for (int c = 0; c < columnCount; ++c)
-        columns.emplace_back(sqlite3_column_name(statement.handle, c));
-    return std::make_unique<Recordset>(std::move(columns), std::move(rows));
+    return rows;
 }
 
 void Connection::Check()

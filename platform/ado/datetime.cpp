@@ -46,17 +46,30 @@ DateTime DateTime::today()
     return now().midnight();
 }
 
-std::optional<DateTime> DateTime::fromText(const std::string& text)
+// Lists read thousands of dates: the digits are taken by position.
+std::optional<DateTime> DateTime::fromText(std::string_view text)
 {
-    DateTime value{};
-    char rest = 0;
-    const int fields = std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &value.year,
-                                   &value.month, &value.day, &value.hour, &value.minute,
-                                   &value.second, &rest);
-    if (fields == 3)
-        value.hour = value.minute = value.second = 0;
-    else if (fields != 6)
+    const bool withTime = text.size() == 19;
+    if (!withTime && text.size() != 10)
         return std::nullopt;
+    constexpr std::string_view kShape = "dddd-dd-dd dd:dd:dd";
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i])
+            return std::nullopt;
+    }
+    const auto number = [text](std::size_t at, std::size_t digits) {
+        int value = 0;
+        for (std::size_t i = at; i < at + digits; ++i)
+            value = value * 10 + (text[i] - '0');
+        return value;
+    };
+    DateTime value{number(0, 4), number(5, 2), number(8, 2), 0, 0, 0};
+    if (withTime) {
+        value.hour = number(11, 2);
+        value.minute = number(14, 2);
+        value.second = number(17, 2);
+    }
     if (value.month < 1 || value.month > 12 || value.day < 1 || value.day > 31 ||
         value.hour > 23 || value.minute > 59 || value.second > 59)
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include <compare>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ado {
 
@@ -17,7 +18,7 @@ struct DateTime {
     // Today's local date at midnight.
     static DateTime today();
     // Parses "YYYY-MM-DD HH:MM:SS" or "YYYY-MM-DD"; nothing for any other text.
-    static std::optional<DateTime> fromText(const std::string& text);
+    static std::optional<DateTime> fromText(std::string_view text);
 
     // "YYYY-MM-DD HH:MM:SS", the stored form, which sorts and compares as time.
     std::string toText() const;

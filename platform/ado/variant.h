@@ -33,6 +33,7 @@ public:
     bool isNull() const { return std::holds_alternative<Null>(value_); }
     bool isText() const { return std::holds_alternative<std::string>(value_); }
     bool isNumber() const;
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(value_); }
     bool isDateTime() const { return std::holds_alternative<DateTime>(value_); }
     bool isRecordset() const { return std::holds_alternative<std::shared_ptr<Recordset>>(value_); }
 

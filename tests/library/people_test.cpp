@@ -88,9 +88,9 @@ std::string everyCopy(TempDatabase& database)
             continue;
         const auto rows = database.execute(std::string("SELECT * FROM ") + copy.table + " ORDER BY " +
                                            copy.keyColumn);
-        for (const auto& row : rows->rows())
-            for (const auto& value : row)
-                all += value.toString() + "|";
+        for (std::size_t row = 0; row < rows->rowCount(); ++row)
+            for (std::size_t column = 0; column < rows->columns().size(); ++column)
+                all += rows->value(row, column).toString() + "|";
     }
     return all;
 }

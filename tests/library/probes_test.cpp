@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <strings.h>
 
 #include <algorithm>
 #include <ctime>
@@ -24,12 +23,10 @@ namespace {
 std::vector<std::string> column(const ado::Recordset& rows, const std::string& name)
 {
     std::vector<std::string> values;
-    const std::size_t index = static_cast<std::size_t>(
-        std::find_if(rows.columns().begin(), rows.columns().end(),
-                     [&name](const std::string& c) { return strcasecmp(c.c_str(), name.c_str()) == 0; }) -
-        rows.columns().begin());
-    for (const auto& row : rows.rows())
-        values.push_back(index < row.size() ? row[index].toString() : "(no column " + name + ")");
+    const int index = rows.columnIndex(name);
+    for (std::size_t row = 0; row < rows.rowCount(); ++row)
+        values.push_back(index >= 0 ? rows.value(row, static_cast<std::size_t>(index)).toString()
+                                    : "(no column " + name + ")");
     return values;
 }
 

@@ -13,8 +13,8 @@ std::vector<std::string> columnsOf(TempDatabase& database, const std::string& ta
     const auto info = database.execute("PRAGMA table_info(" + table + ")");
     if (!info)
         return names;
-    for (const auto& row : info->rows())
-        names.push_back(row[1].toString());
+    for (std::size_t row = 0; row < info->rowCount(); ++row)
+        names.push_back(info->value(row, 1).toString());
     return names;
 }
 
@@ -78,8 +78,8 @@ TEST(Schema, TextComparesAndSortsWithoutRegardToCase)
         database.execute("INSERT INTO tblClients (LName) VALUES (?)", {name});
     const auto rows = database.execute("SELECT LName FROM tblClients ORDER BY LName");
     std::vector<std::string> order;
-    for (const auto& row : rows->rows())
-        order.push_back(row[0].toString());
+    for (std::size_t row = 0; row < rows->rowCount(); ++row)
+        order.push_back(rows->value(row, 0).toString());
     EXPECT_EQ(order, (std::vector<std::string>{"Dale", "de Vries", "Evans"}));
     EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM tblClients WHERE LName = 'EVANS'"), "1");
 }

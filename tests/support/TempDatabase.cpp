@@ -57,9 +57,9 @@ ado::RecordsetPtr TempDatabase::execute(const std::string& sql, const ado::Param
 std::string TempDatabase::scalar(const std::string& sql, const ado::Parameters& parameters)
 {
     const auto rows = execute(sql, parameters);
-    if (!rows || rows->rows().empty())
+    if (!rows || rows->rowCount() == 0)
         return {};
-    return rows->rows().front().front().toString();
+    return rows->value(0, 0).toString();
 }
 
 long TempDatabase::count(const std::string& table)

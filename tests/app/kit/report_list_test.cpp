@@ -1,5 +1,6 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ListRows.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 
@@ -102,6 +103,26 @@ TEST_F(ReportListTest, TheChosenRowStaysChosenThroughASort)
     list.setCurrentItem(list.rowWithKey("C-10"));
     clickHeader(list, 1);
     EXPECT_EQ(kit::ReportList::keyOf(list.currentItem()), "C-10");
+}
+
+TEST_F(ReportListTest, AFillAddsEachNewKeyOnceInTheRecordsOrderAligned)
+{
+    ado::Recordset records({"Key", "Name", "Days"}, {{"C-4", "Evans", 4},
+                                                     {"C-9", "Again", 1},   // listed already
+                                                     {ado::Null{}, "No key", 2},
+                                                     {"C-5", "Fox", ado::Null{}},
+                                                     {"C-4", "Twice", 3}});
+    static const char* const fields[] = {"Key", "Name", "Days", "Missing"};
+    kit::addRows(list, records, fields, [](const kit::RecordFields& record) {
+        return QStringList{record.text(0), record.text(1), record.text(2) + record.text(3)};
+    });
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-9", "C-10", "C-2", "C-4", "C-5"}));
+    EXPECT_EQ(list.rowWithKey("C-9")->text(1), "Baker");
+    EXPECT_EQ(list.rowWithKey("C-4")->text(1), "Evans");
+    EXPECT_EQ(list.rowWithKey("C-4")->text(2), "4");
+    EXPECT_EQ(list.rowWithKey("C-5")->text(2), "");
+    EXPECT_EQ(list.rowWithKey("C-5")->textAlignment(2) & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_TRUE(list.updatesEnabled());
 }
 
 TEST(CellText, ShowsRecordValuesAsTheirCellsDo)

@@ -20,8 +20,8 @@ std::vector<std::string> column(const ado::Recordset& rows, const std::string& n
     while (index < columns.size() && columns[index] != name)
         ++index;
     EXPECT_LT(index, columns.size()) << "no column " << name;
-    for (const auto& row : rows.rows())
-        values.push_back(index < columns.size() ? row[index].toString() : std::string());
+    for (std::size_t row = 0; row < rows.rowCount(); ++row)
+        values.push_back(index < columns.size() ? rows.value(row, index).toString() : std::string());
     return values;
 }
 
