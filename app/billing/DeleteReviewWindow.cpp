@@ -3,6 +3,7 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/MoneyCell.h"
 #include "app/kit/Money.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <stdexcept>
 
 namespace billing {
 namespace {
@@ -31,17 +31,6 @@ std::array<ChosenLabel, 5> chosenLabels(const ReviewedRecords& records)
     }};
 }
 
-// A stored amount in "####0.#0"; empty for none.
-QString moneyText(const ado::Variant& amount)
-{
-    if (!amount.isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(amount.toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-}
 
 }  // namespace
 
@@ -79,14 +68,10 @@ void DeleteReviewWindow::FillList()
         rsShared = nullptr;
     }
     if (rsShared) {
-        kit::addRows(*list(), *rsShared, [this](const ado::Recordset& record) {
-            QStringList cells;
-            for (int column = 0; column < kAmountColumn; ++column)
-                cells.append(kit::fieldText(record, records_.fields[column]));
-            const char* amount = records_.fields[kAmountColumn];
-            cells.append(!records_.amountAsMoney    ? kit::fieldText(record, amount)
-                         : record.hasField(amount) ? moneyText(record.Field(amount))
-                                                   : QString());
+        kit::addRows(*list(), *rsShared, records_.fields, [this](const kit::RecordFields& record) {
+            QStringList cells = record.texts();
+            if (records_.amountAsMoney)
+                cells[kAmountColumn] = kit::moneyCell(record.value(kAmountColumn));
             return cells;
         });
     }

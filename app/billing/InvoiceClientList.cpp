@@ -6,29 +6,19 @@
 namespace billing {
 namespace {
 
-struct Cell {
-    const char* field;
-    bool money;
-};
-
 // The fields shown, in column order.
-constexpr Cell kCells[] = {
-    {"CustID", false},      {"FullName", false},     {"Add1", false},          {"Add2", false},
-    {"City", false},        {"State", false},        {"Zip", false},           {"BalDue", true},
-    {"SmallDogFee", true},  {"MediumDogFee", true},  {"LargeDogFee", true},    {"CatFee", true},
-    {"Notes", false},       {"XtraSng2", true},      {"XtraText1", false},
+constexpr const char* kFields[] = {
+    "CustID", "FullName", "Add1", "Add2", "City", "State", "Zip", "BalDue",
+    "SmallDogFee", "MediumDogFee", "LargeDogFee", "CatFee", "Notes", "XtraSng2", "XtraText1",
 };
+// The columns that show money.
+constexpr int kMoneyColumns[] = {7, 8, 9, 10, 11, 13};
 
-QStringList cellsOf(const ado::Recordset& record)
+QStringList cellsOf(const kit::RecordFields& record)
 {
-    QStringList cells;
-    cells.reserve(std::size(kCells));
-    for (const Cell& cell : kCells) {
-        if (!cell.money)
-            cells.append(kit::fieldText(record, cell.field));
-        else
-            cells.append(record.hasField(cell.field) ? kit::moneyCell(record.Field(cell.field)) : QString());
-    }
+    QStringList cells = record.texts();
+    for (const int column : kMoneyColumns)
+        cells[column] = kit::moneyCell(record.value(column));
     return cells;
 }
 
@@ -60,7 +50,7 @@ InvoiceClientList::InvoiceClientList(QWidget* parent) : kit::ReportList(parent)
 
 void InvoiceClientList::addClients(ado::Recordset& records)
 {
-    kit::addRows(*this, records, cellsOf);
+    kit::addRows(*this, records, kFields, cellsOf);
 }
 
 }  // namespace billing

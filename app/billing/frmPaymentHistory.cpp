@@ -44,11 +44,8 @@ void frmPaymentHistory::FillList()
         rsShared = nullptr;
     }
     if (rsShared) {
-        kit::addRows(*lvClients, *rsShared, [](const ado::Recordset& record) {
-            return QStringList{kit::fieldText(record, "CustID"), kit::fieldText(record, "FullName"),
-                               kit::fieldText(record, "Add1"), kit::fieldText(record, "City"),
-                               kit::fieldText(record, "State")};
-        });
+        static constexpr const char* kFields[] = {"CustID", "FullName", "Add1", "City", "State"};
+        kit::addRows(*lvClients, *rsShared, kFields);
     }
     CloseRecordset();
     kit::showDefaultPointer();

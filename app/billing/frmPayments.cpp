@@ -4,6 +4,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/MoneyCell.h"
 #include "app/kit/Money.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/ReportList.h"
@@ -25,7 +26,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <stdexcept>
 
 namespace {
 
@@ -46,17 +46,6 @@ constexpr const char* kPaymentTypes[3] = {"Credit Card", "Check", "Cash"};
 // instance, messages processed, and only the printer failure shown.
 constexpr reports::OpenStyle kReceiptOpen{true, true, true, false, true};
 
-// The balance in the form "####0.#0"; empty for none.
-QString balanceText(const ado::Recordset& record)
-{
-    if (!record.hasField("BalDue") || !record.Field("BalDue").isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(record.Field("BalDue").toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-}
 
 QLabel* caption(const char* text, QWidget* parent)
 {
@@ -206,11 +195,12 @@ void frmPayments::FillList()
         rsShared = nullptr;
     }
     if (rsShared) {
-        kit::addRows(*lvClients, *rsShared, [](const ado::Recordset& record) {
-            return QStringList{kit::fieldText(record, "CustID"), balanceText(record),
-                               kit::fieldText(record, "FullName"), kit::fieldText(record, "Add1"),
-                               kit::fieldText(record, "Add2"), kit::fieldText(record, "City"),
-                               kit::fieldText(record, "State"), kit::fieldText(record, "Zip")};
+        static constexpr const char* kFields[] = {"CustID", "BalDue", "FullName", "Add1",
+                                                  "Add2",   "City",   "State",    "Zip"};
+        kit::addRows(*lvClients, *rsShared, kFields, [](const kit::RecordFields& record) {
+            QStringList cells = record.texts();
+            cells[1] = kit::moneyCell(record.value(1));
+            return cells;
         });
     }
     CloseRecordset();

@@ -1,9 +1,8 @@
 #include "app/boarding/OpenBookingList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/Money.h"
+#include "app/kit/MoneyCell.h"
 
-#include <stdexcept>
 
 namespace boarding {
 namespace {
@@ -26,17 +25,6 @@ QDate toDate(const ado::DateTime& when)
     return {when.year, when.month, when.day};
 }
 
-// The fee in the form "##0.#0"; empty for none.
-QString feeText(const ado::Variant& fee)
-{
-    if (!fee.isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(fee.toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-}
 
 QStringList cellsOf(const kit::RecordFields& record)
 {
@@ -47,7 +35,7 @@ QStringList cellsOf(const kit::RecordFields& record)
             const ado::Variant value = record.value(column);
             cells.append(value.isDateTime() ? record.writer().shortDate(*value.toDateTime()) : record.text(column));
         } else if (column == colFee) {
-            cells.append(feeText(record.value(column)));
+            cells.append(kit::moneyCell(record.value(column)));
         } else {
             cells.append(record.text(column));
         }

@@ -1,11 +1,10 @@
 #include "app/grooming/GroomList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/Money.h"
+#include "app/kit/MoneyCell.h"
 
 #include <QLocale>
 
-#include <stdexcept>
 
 namespace grooming {
 namespace {
@@ -19,54 +18,44 @@ constexpr const char* kFields[] = {
     "Transport", "BasicCut", "StandardCut", "ShowCut", "SpecialCut", "OtherFee",
     "Notes", "LegsScissors", "LegsDeMat", "LegsBands", "BodyBands", "BodyPoms", "BodyOther", "OtherBody",
     "FaceClean", "FaceMustache", "FaceGoatee", "FeetPretty", "FeetRound", "FeetOther", "OtherFeet",
-    "Tail", "Ears", "RegBlade", "StripBlade", "TimeOut", "Groomer", "Breed",
+    "Tail", "Ears", "RegBlade", "StripBlade", "TimeOut", "Groomer", "Breed", "CustID",
 };
 
-std::optional<QDate> dateIn(const ado::Recordset& record)
+// The fields read, in column order, then the client's key, which no column shows.
+constexpr int kColumns = static_cast<int>(std::size(kFields)) - 1;
+constexpr int kClientKey = kColumns;
+
+std::optional<QDate> dateIn(const kit::RecordFields& record)
 {
-    if (!record.hasField("DateIn"))
-        return std::nullopt;
-    const std::optional<ado::DateTime> when = record.Field("DateIn").toDateTime();
+    const std::optional<ado::DateTime> when = record.value(colDateIn).toDateTime();
     if (!when)
         return std::nullopt;
     return QDate(when->year, when->month, when->day);
 }
 
-// A fee in the money format; empty for none.
-QString feeText(const ado::Recordset& record, const char* column)
-{
-    if (!record.hasField(column) || !record.Field(column).isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(record.Field(column).toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
-}
 
-QStringList cellsOf(const ado::Recordset& record)
+QStringList cellsOf(const kit::RecordFields& record)
 {
     QStringList cells;
-    cells.reserve(std::size(kFields));
-    for (int column = 0; column < static_cast<int>(std::size(kFields)); ++column) {
+    cells.reserve(kColumns);
+    for (int column = 0; column < kColumns; ++column) {
         if (column == colDateIn) {
             const auto date = dateIn(record);
-            cells.append(date ? QLocale::system().toString(*date, QLocale::ShortFormat)
-                              : kit::fieldText(record, kFields[column]));
+            cells.append(date ? record.writer().shortDate(*record.value(column).toDateTime()) : record.text(column));
         } else if (column >= colFirstFee && column <= colLastFee) {
-            cells.append(feeText(record, kFields[column]));
+            cells.append(kit::moneyCell(record.value(column)));
         } else {
-            cells.append(kit::fieldText(record, kFields[column]));
+            cells.append(record.text(column));
         }
     }
     return cells;
 }
 
-void keepStored(QTreeWidgetItem* row, const ado::Recordset& record)
+void keepStored(QTreeWidgetItem* row, const kit::RecordFields& record)
 {
     if (const auto date = dateIn(record))
         row->setData(colDateIn, kStoredRole, *date);
-    row->setData(colCustomer, kStoredRole, kit::fieldText(record, "CustID"));
+    row->setData(colCustomer, kStoredRole, record.text(kClientKey));
 }
 
 }  // namespace
@@ -126,7 +115,7 @@ GroomList::GroomList(QWidget* parent) : kit::ReportList(parent)
 
 void GroomList::addGrooms(ado::Recordset& records)
 {
-    kit::addRows(*this, records, cellsOf, keepStored);
+    kit::addRows(*this, records, kFields, cellsOf, keepStored);
 }
 
 std::optional<QDate> GroomList::storedDate(const QTreeWidgetItem& row)

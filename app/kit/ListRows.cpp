@@ -62,6 +62,26 @@ ado::Variant RecordFields::value(std::size_t field) const
     return column < 0 ? ado::Variant() : records_.Field(column);
 }
 
+QStringList RecordFields::texts() const
+{
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(columns_.size()));
+    for (std::size_t field = 0; field < columns_.size(); ++field)
+        cells.append(text(field));
+    return cells;
+}
+
+QString fieldText(const ado::Recordset& records, const char* name)
+{
+    const int column = records.columnIndex(name);
+    return column < 0 ? QString() : cellText(records.Field(column));
+}
+
+void addRows(ReportList& list, ado::Recordset& records, std::span<const char* const> fields)
+{
+    addRows(list, records, fields, [](const RecordFields& record) { return record.texts(); });
+}
+
 void addRows(kit::ReportList& list, ado::Recordset& records, std::span<const char* const> fields,
              const RowCells& cells, const RowKeep& keep)
 {

@@ -34,6 +34,8 @@ public:
     QString text(std::size_t field) const;
     // The current record's value; Empty when the recordset lacks the field.
     ado::Variant value(std::size_t field) const;
+    // Every field's text, in the order the names were given.
+    QStringList texts() const;
     const CellWriter& writer() const { return writer_; }
 
 private:
@@ -61,6 +63,13 @@ using RowKeep = std::function<void(QTreeWidgetItem* row, const RecordFields& rec
 // The rows join the list together, whole.
 void addRows(ReportList& list, ado::Recordset& records, std::span<const char* const> fields, const RowCells& cells,
              const RowKeep& keep = {});
+
+// The same, each row's cells being the fields' texts in the order given.
+void addRows(ReportList& list, ado::Recordset& records, std::span<const char* const> fields);
+
+// The current record's field as list text, for a single read outside a fill:
+// empty when the recordset lacks it.
+QString fieldText(const ado::Recordset& records, const char* name);
 
 // Runs action on every click of the left button in the list's rows area, on a
 // row or not, after the list has chosen what the click chooses.

@@ -15,14 +15,8 @@ void addClientRows(kit::ReportList& list, std::span<const char* const> columns)
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared) {
-        kit::addRows(list, *rsShared, [columns](const ado::Recordset& record) {
-            QStringList cells;
-            for (const char* column : columns)
-                cells << kit::fieldText(record, column);
-            return cells;
-        });
-    }
+    if (rsShared)
+        kit::addRows(list, *rsShared, columns);
     CloseRecordset();
     kit::showDefaultPointer();
 }

@@ -26,14 +26,6 @@ constexpr const char* kColumns[] = {
     "VetID", "VetName", "Clinic", "Add1", "Add2", "City", "State", "Zip", "OPhone", "CPhone", "Email", "Notes",
 };
 
-QStringList cellsOf(const ado::Recordset& record)
-{
-    QStringList cells;
-    for (const char* column : kColumns)
-        cells.append(kit::fieldText(record, column));
-    return cells;
-}
-
 constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 
 }  // namespace
@@ -120,7 +112,7 @@ void frmEditVet::LoadVetList()
         rsShared = nullptr;
     }
     if (rsShared)
-        kit::addRows(*lvVets, *rsShared, cellsOf);
+        kit::addRows(*lvVets, *rsShared, kColumns);
     CloseRecordset();
     kit::showDefaultPointer();
 }

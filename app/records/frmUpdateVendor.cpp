@@ -28,14 +28,6 @@ constexpr const char* kColumns[] = {
     "Phone1",   "Phone2", "Phone3", "Email", "WebURL", "Contact", "Notes",
 };
 
-QStringList cellsOf(const ado::Recordset& record)
-{
-    QStringList cells;
-    for (const char* column : kColumns)
-        cells.append(kit::fieldText(record, column));
-    return cells;
-}
-
 constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 
 }  // namespace
@@ -131,7 +123,7 @@ void frmUpdateVendor::LoadVendorList()
         rsShared = nullptr;
     }
     if (rsShared)
-        kit::addRows(*lvVendor, *rsShared, cellsOf);
+        kit::addRows(*lvVendor, *rsShared, kColumns);
     CloseRecordset();
     kit::showDefaultPointer();
 }

@@ -111,9 +111,11 @@ TEST_F(PaymentHistoryTest, ReviewPreviewsTheClientsPaymentsAndASecondClientRepla
     for (const QString& expected :
          {QStringLiteral("Happy Tails Kennel"), QStringLiteral("Client Payment History"), today,
           QStringLiteral("Payment No. Client No. Client Amount Date"),
-          // A date with its time is wider than its column and reads as a line of its own.
-          QStringLiteral("P-1 C-1 Jane Smith 10.00\n"), QStringLiteral("P-2 C-1 Jane Smith 20.50 ") + day,
-          QStringLiteral("P-3 C-1 Jane Smith 30.00\n"), QStringLiteral("Total Payment Amount 60.50"),
+          // A date with its time is drawn smaller to fit its column, whole.
+          QStringLiteral("P-1 C-1 Jane Smith 10.00 ") + day + QStringLiteral(" 14:30:00"),
+          QStringLiteral("P-2 C-1 Jane Smith 20.50 ") + day,
+          QStringLiteral("P-3 C-1 Jane Smith 30.00 ") + day + QStringLiteral(" 14:30:00"),
+          QStringLiteral("Total Payment Amount 60.50"),
           QStringLiteral("1 of 1")}) {
         EXPECT_TRUE(words.contains(expected)) << expected.toStdString() << "\n" << words.toStdString();
     }
