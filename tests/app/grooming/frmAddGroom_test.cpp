@@ -266,7 +266,7 @@ TEST_F(AddGroomTest, NoThenPrintYesShowsTheSheetOfTheSavedAppointmentAndCloses)
     save();
 
     EXPECT_FALSE(windowOpen());
-    const QString sheet = previewText(reports::ReportId::rptGroom);
+    const QString sheet = previewWords(reports::ReportId::rptGroom);
     EXPECT_TRUE(sheet.contains(QLatin1String("Pet Name Rex"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QLatin1String("TOTAL 27.00"))) << sheet.toStdString();
 }
