@@ -42,8 +42,7 @@ protected:
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen()
     {
-        settle();
-        return windows.find<frmAddGroom>() != nullptr;
+        return isOpen<frmAddGroom>();
     }
     // A table whose counter has reached 41 and that holds no row any more.
     void counterAt41()

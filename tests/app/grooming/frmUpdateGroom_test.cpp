@@ -72,8 +72,7 @@ protected:
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen()
     {
-        settle();
-        return windows.find<frmUpdateGroom>() != nullptr;
+        return isOpen<frmUpdateGroom>();
     }
 
     QDate weekAgo;
