@@ -3,11 +3,9 @@
 // database that holds two veterinarians, stored clients and the words of the
 // datasheet's preview.
 
-#include "app/kit/Hourglass.h"
 #include "tests/app/kit/WindowTesting.h"
 
 #include <string>
-#include <vector>
 
 namespace client_testing {
 
@@ -27,27 +25,6 @@ struct StoredClient {
     std::string notes = "Prefers mornings";
     std::string dayCare = "NO";
     std::string vet = "Dr Ames";
-};
-
-// Notes whether the hourglass shows at each box, and leaves the answer to the script.
-class PointerAtBoxes : public msgbox::Presenter {
-public:
-    explicit PointerAtBoxes(msgbox::Presenter& script) : script_(script), previous_(msgbox::installPresenter(this)) {}
-    ~PointerAtBoxes() override { msgbox::installPresenter(previous_); }
-    PointerAtBoxes(const PointerAtBoxes&) = delete;
-    PointerAtBoxes& operator=(const PointerAtBoxes&) = delete;
-
-    msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override
-    {
-        hourglass.push_back(kit::hourglassShowing());
-        return script_.present(prompt, style, title);
-    }
-
-    std::vector<bool> hourglass;
-
-private:
-    msgbox::Presenter& script_;
-    msgbox::Presenter* previous_;
 };
 
 class ClientWindowTest : public window_testing::WindowTest {
