@@ -1,23 +1,17 @@
 #include "tests/app/billing/InvoiceTesting.h"
 
 #include "app/billing/InvoiceClientList.h"
-#include "app/reports/DataReport.h"
-#include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
 
-#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTest>
 
 namespace invoice_testing {
 
 void InvoiceWindowTest::SetUp()
 {
-    setInstallationFolder(QString::fromStdString(database.folder().string()));
-    strCompany = QStringLiteral("Happy Tails Kennel");
+    WindowTest::SetUp();
     sngTaxRate = 0.07F;
     database.execute(
         "INSERT INTO tblConfig (Company, Add1, Add2, City, State, Zip, SmallDogFee, MediumDogFee, LargeDogFee, "
@@ -32,45 +26,19 @@ void InvoiceWindowTest::SetUp()
                                     "IL", "62561", 40.0, ado::Null{}, "YES"});
     database.execute(insertClient, {kOtherAnna, "Smith", "Anna", "Smith, Anna", "77 Pine Rd", ado::Null{},
                                     "Chatham", "IL", "62629", 7.0, ado::Null{}, ado::Null{}});
-    area.resize(1400, 1000);
-    area.show();
-}
-
-void InvoiceWindowTest::TearDown()
-{
-    area.closeAllSubWindows();
-    settle();
-    for (const auto& definition : reports::definitions())
-        reports::Report::release(definition.id);
-    reports::DataReport::release();
-    setInstallationFolder({});
-    conRptData.reset();
-    objWoofinch.reset();
-    strCompany.clear();
-    sngTaxRate = 0;
-    settle();
-}
-
-std::unique_ptr<kennel::Woofinch> InvoiceWindowTest::libraryObject() const
-{
-    return std::make_unique<kennel::Woofinch>(database.folder());
 }
 
 frmInvoice* InvoiceWindowTest::open()
 {
-    window = windows.show<frmInvoice>([this] { return libraryObject(); });
+    window = WindowTest::open<frmInvoice>();
     return window;
 }
 
 void InvoiceWindowTest::take(const char* key)
 {
-    QTreeWidget* list = window->lvClients;
     QTreeWidgetItem* row = window->lvClients->rowWithKey(QString::fromLatin1(key));
     ASSERT_NE(row, nullptr) << key;
-    list->scrollToItem(row);
-    list->horizontalScrollBar()->setValue(0);
-    const QRect cell = list->visualItemRect(row);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 5, cell.center().y()));
+    clickRow(window->lvClients, row);
 }
 
 void InvoiceWindowTest::type(int box, const QString& text)
@@ -111,13 +79,7 @@ std::string InvoiceWindowTest::client(const char* key, const std::string& column
 
 bool InvoiceWindowTest::windowOpen()
 {
-    settle();
-    return windows.find<frmInvoice>() != nullptr;
-}
-
-void InvoiceWindowTest::settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return isOpen<frmInvoice>();
 }
 
 }  // namespace invoice_testing

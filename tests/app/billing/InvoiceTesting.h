@@ -3,13 +3,7 @@
 // database that holds the business profile and three clients.
 
 #include "app/billing/frmInvoice.h"
-#include "app/kit/ChildWindows.h"
-#include "tests/support/ScriptedMsgBox.h"
-#include "tests/support/TempDatabase.h"
-
-#include <QMdiArea>
-
-#include <gtest/gtest.h>
+#include "tests/app/kit/WindowTesting.h"
 
 #include <string>
 
@@ -23,14 +17,12 @@ inline constexpr const char* kBob = "C-2";
 inline constexpr const char* kAnna = "C-1";
 inline constexpr const char* kOtherAnna = "C-3";
 
-class InvoiceWindowTest : public ::testing::Test {
+class InvoiceWindowTest : public window_testing::WindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens the window as the main window's command does, over the test's database.
     frmInvoice* open();
-    std::unique_ptr<kennel::Woofinch> libraryObject() const;
 
     // Clicks the client's row, as the user does.
     void take(const char* key);
@@ -48,12 +40,6 @@ protected:
 
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen();
-    static void settle();
-
-    testing_support::TempDatabase database;
-    testing_support::ScriptedMsgBox boxes;
-    QMdiArea area;
-    kit::ChildWindows windows{&area};
     frmInvoice* window = nullptr;
 };
 

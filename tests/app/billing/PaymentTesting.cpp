@@ -1,24 +1,17 @@
 #include "tests/app/billing/PaymentTesting.h"
 
 #include "app/kit/ReportList.h"
-#include "app/reports/DataReport.h"
-#include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
 
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
-#include <QTest>
-#include <QTreeWidget>
 
 namespace payment_testing {
 
 void PaymentTest::SetUp()
 {
-    setInstallationFolder(QString::fromStdString(database.folder().string()));
-    strCompany = QStringLiteral("Happy Tails Kennel");
+    WindowTest::SetUp();
     database.execute("INSERT INTO tblConfig (Company, Add1, Add2, City, State, Zip) VALUES (?, ?, ?, ?, ?, ?)",
                      {"Happy Tails Kennel", "1 Kennel Road", "Unit 2", "Springfield", "IL", "62701"});
     const char* insertClient = "INSERT INTO tblClients (CustID, FullName, LName, FName, Add1, Add2, City, State, "
@@ -29,43 +22,12 @@ void PaymentTest::SetUp()
                                     "44301", 25.5, 0.0});
     database.execute(insertClient, {"C-3", "Zed, Zoe", "Zed", "Zoe", ado::Null{}, ado::Null{}, ado::Null{},
                                     ado::Null{}, ado::Null{}, 0.0, 0.0});
-    area.resize(1400, 1000);
-    area.show();
-}
-
-void PaymentTest::TearDown()
-{
-    area.closeAllSubWindows();
-    settle();
-    for (const auto& definition : reports::definitions())
-        reports::Report::release(definition.id);
-    reports::DataReport::release();
-    setInstallationFolder({});
-    conRptData.reset();
-    objWoofinch.reset();
-    strCompany.clear();
-    settle();
-}
-
-std::unique_ptr<kennel::Woofinch> PaymentTest::libraryObject() const
-{
-    return std::make_unique<kennel::Woofinch>(database.folder());
 }
 
 frmPayments* PaymentTest::open()
 {
-    window = windows.show<frmPayments>([this] { return libraryObject(); });
+    window = WindowTest::open<frmPayments>();
     return window;
-}
-
-void PaymentTest::clickRow(QTreeWidget* list, const QString& key)
-{
-    const QList<QTreeWidgetItem*> found = list->findItems(key, Qt::MatchExactly, 0);
-    ASSERT_EQ(found.size(), 1) << key.toStdString();
-    list->scrollToItem(found.first());
-    list->horizontalScrollBar()->setValue(0);
-    const QRect row = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 5, row.center().y()));
 }
 
 void PaymentTest::pay(const QString& key, const QString& amount, int type)
@@ -80,11 +42,6 @@ void PaymentTest::pay(const QString& key, const QString& amount, int type)
 bool PaymentTest::windowOpen() const
 {
     return windows.find<frmPayments>() != nullptr;
-}
-
-void PaymentTest::settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace payment_testing

@@ -25,18 +25,8 @@ protected:
                     const ado::DateTime& lastDate);
     std::string account(const std::string& custId, const std::string& column);
 
-    // Opens the window as the main window's command does, over the test's database.
-    template <class W>
-    W* open()
-    {
-        return windows.show<W>([this] { return libraryObject(); });
-    }
-    template <class W>
-    bool isOpen()
-    {
-        settle();
-        return windows.find<W>() != nullptr;
-    }
+    // Any window, not only the new-reservation window the boarding fixture opens.
+    using WindowTest::open;
 
     static QStringList labelTexts(const billing::ReviewWindow& window);
 };

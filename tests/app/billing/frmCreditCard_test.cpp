@@ -17,7 +17,7 @@ class CreditCardTest : public payment_testing::PaymentTest {
 protected:
     frmCreditCard* openCard()
     {
-        card = windows.show<frmCreditCard>([this] { return libraryObject(); });
+        card = WindowTest::open<frmCreditCard>();
         return card;
     }
     void fillCard()

@@ -25,11 +25,7 @@ protected:
         insertBooking({.key = "B-4", .pet = "Past", .arriveInDays = -3});
     }
 
-    template <class W>
-    W* open()
-    {
-        return windows.show<W>([this] { return libraryObject(); });
-    }
+    using WindowTest::open;
 };
 
 struct Member {

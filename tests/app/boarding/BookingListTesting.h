@@ -1,17 +1,12 @@
 #pragma once
 // What the reservation list window tests share: reservations stored in the
-// test's database, the update window over them, and clicks and keys in a list.
+// test's database and the update window over them.
 
 #include "app/boarding/frmUpdateBooking.h"
-#include "app/reports/ReportDefinitions.h"
 #include "tests/app/boarding/BookingTesting.h"
-
-#include <QString>
 
 #include <optional>
 #include <string>
-
-class QTreeWidget;
 
 namespace booking_testing {
 
@@ -50,18 +45,6 @@ protected:
     boarding::BookingEditor& editor() const { return *updateWindow->editor(); }
     QWidget* focused() const { return updateWindow->focusWidget(); }
     bool updateWindowOpen();
-
-    // The texts of one column, top to bottom.
-    static QStringList columnTexts(const QTreeWidget* list, int column);
-    // A left click on the row with the key, as the user clicks it.
-    static void clickRow(QTreeWidget* list, const QString& key);
-    // Selects the row with the key and presses a key in the list.
-    static void pressInList(QTreeWidget* list, const QString& key, Qt::Key pressed);
-    // A click on a column header.
-    static void clickHeader(QTreeWidget* list, int column);
-
-    // The words of a report's preview; empty when it shows none. previews: how many show.
-    QString previewWords(reports::ReportId id, int* previews = nullptr);
 
     frmUpdateBooking* updateWindow = nullptr;
 };

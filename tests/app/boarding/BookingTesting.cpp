@@ -1,12 +1,9 @@
 #include "tests/app/boarding/BookingTesting.h"
 
-#include "app/reports/DataReport.h"
-#include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,12 +15,11 @@ namespace booking_testing {
 
 void BookingWindowTest::SetUp()
 {
-    setInstallationFolder(QString::fromStdString(database.folder().string()));
+    WindowTest::SetUp();
     // The picture the windows show, as the installation delivers it.
     std::filesystem::create_directories(database.folder() / "images");
     std::filesystem::copy_file(std::filesystem::path(WOOFINCH_INSTALL_ASSETS) / "images" / "wf000.png",
                                database.folder() / "images" / "wf000.png");
-    strCompany = QStringLiteral("Happy Tails Kennel");
     sngDayCareFee = 12.5F;
     const char* insertClient = "INSERT INTO tblClients (CustID, FullName, LName, FName, Vet) VALUES (?, ?, ?, ?, ?)";
     database.execute(insertClient, {"C-1", kJane, "Smith", "Jane", "Dr Ames"});
@@ -31,33 +27,11 @@ void BookingWindowTest::SetUp()
     const char* insertVet = "INSERT INTO tblVets (VetID, VetName, Clinic) VALUES (?, ?, ?)";
     database.execute(insertVet, {"V-1", "Dr Zed", "Zed Animal Hospital"});
     database.execute(insertVet, {"V-2", "Dr Ames", "Ames Clinic"});
-    area.resize(1400, 1000);
-    area.show();
-}
-
-void BookingWindowTest::TearDown()
-{
-    area.closeAllSubWindows();
-    settle();
-    for (const auto& definition : reports::definitions())
-        reports::Report::release(definition.id);
-    reports::DataReport::release();
-    setInstallationFolder({});
-    conRptData.reset();
-    objWoofinch.reset();
-    strCompany.clear();
-    sngDayCareFee = 0;
-    settle();
-}
-
-std::unique_ptr<kennel::Woofinch> BookingWindowTest::libraryObject() const
-{
-    return std::make_unique<kennel::Woofinch>(database.folder());
 }
 
 frmAddBooking* BookingWindowTest::open()
 {
-    window = windows.show<frmAddBooking>([this] { return libraryObject(); });
+    window = WindowTest::open<frmAddBooking>();
     return window;
 }
 
@@ -95,11 +69,6 @@ void BookingWindowTest::save()
 QWidget* BookingWindowTest::focused() const
 {
     return window->focusWidget();
-}
-
-void BookingWindowTest::settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace booking_testing

@@ -3,18 +3,14 @@
 
 #include "app/kit/WindowCatalog.h"
 #include "app/reports/Report.h"
-#include "app/reports/ReportOutput.h"
-#include "app/reports/ReportPreview.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/boarding/BookingTesting.h"
-#include "tests/app/reports/ReportTesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
@@ -52,28 +48,9 @@ protected:
     }
 
     // The text of the profile sheet's preview, and how many previews show.
-    QString previewText(int* previews = nullptr)
-    {
-        settle();
-        const reports::Report* sheet = reports::Report::find(reports::ReportId::rptProfile);
-        if (previews) {
-            *previews = 0;
-            for (QMdiSubWindow* child : area.subWindowList())
-                *previews += qobject_cast<reports::ReportPreview*>(child->widget()) != nullptr;
-        }
-        if (!sheet || !sheet->preview())
-            return {};
-        const auto* preview = qobject_cast<reports::ReportPreview*>(sheet->preview()->widget());
-        const QString path = QString::fromStdString((database.folder() / "profile.pdf").string());
-        reports::renderToPdf(preview->pages(), path);
-        return report_testing::pdfWords(path);
-    }
+    QString previewText(int* previews = nullptr) { return previewWords(reports::ReportId::rptProfile, previews); }
 
-    bool windowOpen()
-    {
-        settle();
-        return windows.find<frmAddBooking>() != nullptr;
-    }
+    bool windowOpen() { return isOpen<frmAddBooking>(); }
 
     std::string errorLog()
     {

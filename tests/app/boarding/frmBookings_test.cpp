@@ -20,13 +20,12 @@ class AdvanceBookingsTest : public BookingListTest {
 protected:
     frmBookings* open()
     {
-        window = windows.show<frmBookings>([this] { return libraryObject(); });
+        window = WindowTest::open<frmBookings>();
         return window;
     }
     bool windowOpen()
     {
-        settle();
-        return windows.find<frmBookings>() != nullptr;
+        return isOpen<frmBookings>();
     }
     QStringList keys() const { return columnTexts(window->lvBookings, 0); }
     QStringList labels() const

@@ -3,14 +3,9 @@
 // database holding three clients, two of them named alike.
 
 #include "app/grooming/GroomingEditor.h"
-#include "app/kit/ChildWindows.h"
-#include "app/reports/ReportDefinitions.h"
-#include "tests/support/ScriptedMsgBox.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/app/kit/WindowTesting.h"
 
-#include <QMdiArea>
-
-#include <gtest/gtest.h>
+#include <string>
 
 namespace grooming_testing {
 
@@ -20,20 +15,18 @@ inline constexpr int kBobEntry = 0;
 inline constexpr int kFirstAnnaEntry = 1;
 inline constexpr int kSecondAnnaEntry = 2;
 
-class GroomingWindowTest : public ::testing::Test {
+class GroomingWindowTest : public window_testing::WindowTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens the window as the main window's command does, over the test's database.
     template <class W>
     W* open()
     {
-        W* window = windows.show<W>([this] { return libraryObject(); });
+        W* window = WindowTest::open<W>();
         editor_ = window->editor();
         return window;
     }
-    std::unique_ptr<kennel::Woofinch> libraryObject() const;
 
     // Every field that the checks ask for: the first "Smith, Anna", "Rex", Time In
     // 8:45 PM, groomer "Kim", fees 20 (Brush / Bath) and 5 (Hot Oil).
@@ -41,15 +34,6 @@ protected:
 
     grooming::GroomingEditor& editor() const { return *editor_; }
     std::string stored(const std::string& key, const std::string& column);
-    // The text of the shown preview of the report; empty when none shows.
-    QString previewText(reports::ReportId report, int* previews = nullptr);
-    // Runs deferred deletions, as the event loop would.
-    static void settle();
-
-    testing_support::TempDatabase database;
-    testing_support::ScriptedMsgBox boxes;
-    QMdiArea area;
-    kit::ChildWindows windows{&area};
 
 private:
     grooming::GroomingEditor* editor_ = nullptr;

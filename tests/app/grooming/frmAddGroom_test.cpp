@@ -42,8 +42,7 @@ protected:
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen()
     {
-        settle();
-        return windows.find<frmAddGroom>() != nullptr;
+        return isOpen<frmAddGroom>();
     }
     // A table whose counter has reached 41 and that holds no row any more.
     void counterAt41()
@@ -266,7 +265,7 @@ TEST_F(AddGroomTest, NoThenPrintYesShowsTheSheetOfTheSavedAppointmentAndCloses)
     save();
 
     EXPECT_FALSE(windowOpen());
-    const QString sheet = previewText(reports::ReportId::rptGroom);
+    const QString sheet = previewWords(reports::ReportId::rptGroom);
     EXPECT_TRUE(sheet.contains(QLatin1String("Pet Name Rex"))) << sheet.toStdString();
     EXPECT_TRUE(sheet.contains(QLatin1String("TOTAL 27.00"))) << sheet.toStdString();
 }

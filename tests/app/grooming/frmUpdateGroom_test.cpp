@@ -59,9 +59,7 @@ protected:
     {
         QTreeWidgetItem* row = window->lvGrooms->topLevelItem(index);
         ASSERT_NE(row, nullptr);
-        // The row's first cell: the row as a whole is wider than the list.
-        const QRect place = window->lvGrooms->visualItemRect(row);
-        QTest::mouseClick(window->lvGrooms->viewport(), Qt::LeftButton, {}, QPoint(place.left() + 5, place.center().y()));
+        ListActions::clickRow(window->lvGrooms, row);
     }
     // Opens the window again over the database as it now stands.
     void reopen()
@@ -74,8 +72,7 @@ protected:
     QWidget* focused() const { return window->focusWidget(); }
     bool windowOpen()
     {
-        settle();
-        return windows.find<frmUpdateGroom>() != nullptr;
+        return isOpen<frmUpdateGroom>();
     }
 
     QDate weekAgo;
@@ -319,7 +316,7 @@ TEST_F(UpdateGroomTest, YesClearsReloadsAndPrintsTheSavedAppointment)
     EXPECT_EQ(window->lblID->text(), QString());
     EXPECT_EQ(editor().txtBox[0]->text(), QString());
     EXPECT_EQ(window->lvGrooms->topLevelItem(1)->text(grooming::colPetName), QLatin1String("Maxi"));
-    const QString sheet = previewText(reports::ReportId::rptGroom);
+    const QString sheet = previewWords(reports::ReportId::rptGroom);
     EXPECT_TRUE(sheet.contains(QLatin1String("Pet Name Maxi"))) << sheet.toStdString();
 }
 

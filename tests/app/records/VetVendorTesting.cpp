@@ -1,42 +1,6 @@
 #include "tests/app/records/VetVendorTesting.h"
 
-#include "app/kit/Hourglass.h"
-#include "app/shell/modGlobal.h"
-
-#include <QCoreApplication>
-#include <QHeaderView>
-#include <QScrollBar>
-#include <QTest>
-#include <QTreeWidget>
-
 namespace records_testing {
-
-msgbox::Answer Boxes::present(const std::string& prompt, unsigned style, const std::string& title)
-{
-    hourglass.push_back(kit::hourglassShowing());
-    return ScriptedMsgBox::present(prompt, style, title);
-}
-
-void RecordWindowTest::SetUp()
-{
-    setInstallationFolder(QString::fromStdString(database.folder().string()));
-    area.resize(1400, 1000);
-    area.show();
-}
-
-void RecordWindowTest::TearDown()
-{
-    area.closeAllSubWindows();
-    settle();
-    setInstallationFolder({});
-    objWoofinch.reset();
-    kit::showDefaultPointer();
-}
-
-std::unique_ptr<kennel::Woofinch> RecordWindowTest::libraryObject() const
-{
-    return std::make_unique<kennel::Woofinch>(database.folder());
-}
 
 void RecordWindowTest::insertVet(const StoredVet& v)
 {
@@ -67,37 +31,6 @@ void RecordWindowTest::expectLastBox(const std::string& prompt, unsigned style, 
     EXPECT_EQ(box.prompt, prompt);
     EXPECT_EQ(box.style, style) << prompt;
     EXPECT_EQ(box.title, title) << prompt;
-}
-
-void RecordWindowTest::settle()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-QStringList RecordWindowTest::columnTexts(const QTreeWidget* list, int column)
-{
-    QStringList texts;
-    for (int index = 0; index < list->topLevelItemCount(); ++index)
-        texts.append(list->topLevelItem(index)->text(column));
-    return texts;
-}
-
-void RecordWindowTest::clickRow(QTreeWidget* list, const QString& key)
-{
-    const QList<QTreeWidgetItem*> found = list->findItems(key, Qt::MatchExactly, 0);
-    ASSERT_EQ(found.size(), 1) << key.toStdString();
-    list->scrollToItem(found.first());
-    list->horizontalScrollBar()->setValue(0);
-    const QRect row = list->visualItemRect(found.first());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(row.left() + 5, row.center().y()));
-}
-
-void RecordWindowTest::clickHeader(QTreeWidget* list, int column)
-{
-    QHeaderView* header = list->header();
-    list->horizontalScrollBar()->setValue(header->sectionPosition(column));
-    const int x = header->sectionViewportPosition(column) + header->sectionSize(column) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
 }
 
 }  // namespace records_testing

@@ -1,23 +1,10 @@
 #pragma once
-// What the veterinarian and vendor window tests share: a fresh database, the
-// scripted message boxes (which also note the pointer at each box), an MDI
-// area to open the windows in, stored rows, and clicks and keys in a list.
+// What the veterinarian and vendor window tests share: stored rows, the box
+// styles they show and a check of the last box.
 
-#include "app/kit/ChildWindows.h"
-#include "library/Woofinch.h"
-#include "tests/support/ScriptedMsgBox.h"
-#include "tests/support/TempDatabase.h"
+#include "tests/app/kit/WindowTesting.h"
 
-#include <QMdiArea>
-#include <QStringList>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <string>
-#include <vector>
-
-class QTreeWidget;
 
 namespace records_testing {
 
@@ -25,13 +12,6 @@ inline constexpr unsigned kCritical = msgbox::vbCritical + msgbox::vbOKOnly;
 inline constexpr unsigned kExclamation = msgbox::vbExclamation + msgbox::vbOKOnly;
 inline constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 inline constexpr const char* kTitle = "Woofinch";
-
-// The scripted boxes, each also noting whether the hourglass showed over it.
-class Boxes : public testing_support::ScriptedMsgBox {
-public:
-    msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override;
-    std::vector<bool> hourglass;
-};
 
 // A stored veterinarian; every field has a value unless a test says otherwise.
 struct StoredVet {
@@ -68,25 +48,8 @@ struct StoredVendor {
     std::string notes = "Delivers Mondays";
 };
 
-class RecordWindowTest : public ::testing::Test {
+class RecordWindowTest : public window_testing::WindowTest {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // Opens the window as the main window's command does, over the test's database.
-    template <class W>
-    W* open()
-    {
-        return windows.show<W>([this] { return libraryObject(); });
-    }
-    template <class W>
-    bool isOpen()
-    {
-        settle();
-        return windows.find<W>() != nullptr;
-    }
-    std::unique_ptr<kennel::Woofinch> libraryObject() const;
-
     void insertVet(const StoredVet& vet);
     void insertVendor(const StoredVendor& vendor);
     // A stored column of a row, as text.
@@ -95,20 +58,6 @@ protected:
 
     // The last box shown was prompt with style and title.
     void expectLastBox(const std::string& prompt, unsigned style, const std::string& title = kTitle);
-
-    // Runs deferred deletions, as the event loop would.
-    static void settle();
-    // The texts of one column, top to bottom.
-    static QStringList columnTexts(const QTreeWidget* list, int column);
-    // A left click on the row with the key, as the user clicks it.
-    static void clickRow(QTreeWidget* list, const QString& key);
-    // A click on a column header.
-    static void clickHeader(QTreeWidget* list, int column);
-
-    testing_support::TempDatabase database;
-    Boxes boxes;
-    QMdiArea area;
-    kit::ChildWindows windows{&area};
 };
 
 }  // namespace records_testing

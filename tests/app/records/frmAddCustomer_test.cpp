@@ -219,11 +219,10 @@ TEST_F(AddCustomerTest, AFailedAllocatorStopsTheSaveBeforeAnythingIsStored)
     fillClient();
     database.execute("ALTER TABLE tblClients RENAME TO tblClientsAway");
     boxes.answerDefault().answerDefault();
-    client_testing::PointerAtBoxes pointer(boxes);
 
     window->cmdSave->click();
 
-    EXPECT_EQ(pointer.hourglass, (std::vector<bool>{false, false}));
+    EXPECT_EQ(boxes.hourglass, (std::vector<bool>{false, false}));
     ASSERT_EQ(boxes.shown().size(), 2U);
     EXPECT_NE(boxes.shown()[0].prompt.find("Function: GetNewClientID"), std::string::npos);
     EXPECT_EQ(boxes.last().prompt, kNotSaved);

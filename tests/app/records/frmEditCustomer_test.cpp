@@ -16,7 +16,6 @@
 #include <QTextEdit>
 
 using client_testing::ClientWindowTest;
-using client_testing::PointerAtBoxes;
 
 namespace {
 
@@ -209,12 +208,11 @@ TEST_F(EditCustomerTest, DeleteAnsweredNoKeepsTheClient)
     openWindow();
     click("C-1");
     boxes.answer(msgbox::vbNo).answerDefault();
-    PointerAtBoxes pointer(boxes);
 
     window->cmdDelete->click();
 
     // The library asks over the hourglass; the window's own box has the default pointer.
-    EXPECT_EQ(pointer.hourglass, (std::vector<bool>{true, false}));
+    EXPECT_EQ(boxes.hourglass, (std::vector<bool>{true, false}));
     ASSERT_EQ(boxes.shown().size(), 2U);
     EXPECT_EQ(boxes.shown()[0].prompt, kLibraryQuestion);
     EXPECT_EQ(boxes.last().prompt, kNotDeleted);
