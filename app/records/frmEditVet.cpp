@@ -8,6 +8,7 @@
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
+#include "app/records/RecordRows.h"
 #include "app/records/VetEditor.h"
 #include "app/shell/modGlobal.h"
 
@@ -25,14 +26,6 @@ using kit::twipsToPixels;
 constexpr const char* kColumns[] = {
     "VetID", "VetName", "Clinic", "Add1", "Add2", "City", "State", "Zip", "OPhone", "CPhone", "Email", "Notes",
 };
-
-QStringList cellsOf(const ado::Recordset& record)
-{
-    QStringList cells;
-    for (const char* column : kColumns)
-        cells.append(kit::fieldText(record, column));
-    return cells;
-}
 
 constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 
@@ -112,17 +105,8 @@ void frmEditVet::connectSignals()
 
 void frmEditVet::LoadVetList()
 {
-    kit::showHourglass();
     lvVets->clear();
-    try {
-        rsShared = objWoofinch ? objWoofinch->LoadVets() : nullptr;
-    } catch (const std::exception&) {
-        rsShared = nullptr;
-    }
-    if (rsShared)
-        kit::addRows(*lvVets, *rsShared, cellsOf);
-    CloseRecordset();
-    kit::showDefaultPointer();
+    records::addRecordRows(*lvVets, &kennel::Woofinch::LoadVets, kColumns);
 }
 
 void frmEditVet::chooseRow()
@@ -132,11 +116,8 @@ void frmEditVet::chooseRow()
         return;
     kit::showHourglass();
     const QTreeWidgetItem* row = selected.first();
-    QStringList cells;
-    for (int column = 0; column < lvVets->columnCount(); ++column)
-        cells.append(row->text(column));
     lblID->setText(kit::ReportList::keyOf(row));
-    editor_->showCells(cells);
+    editor_->showCells(records::cellsOf(*row));
     kit::showDefaultPointer();
     kit::giveFocus(editor_->txtBox[0], kit::FocusForm::Only);
 }

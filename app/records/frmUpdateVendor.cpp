@@ -9,6 +9,7 @@
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
 #include "app/records/EntryFields.h"
+#include "app/records/RecordRows.h"
 #include "app/records/VendorEditor.h"
 #include "app/shell/modGlobal.h"
 
@@ -27,14 +28,6 @@ constexpr const char* kColumns[] = {
     "VendorID", "Vendor", "Add1",   "Add2",  "City",   "State",   "Zip",   "Country",
     "Phone1",   "Phone2", "Phone3", "Email", "WebURL", "Contact", "Notes",
 };
-
-QStringList cellsOf(const ado::Recordset& record)
-{
-    QStringList cells;
-    for (const char* column : kColumns)
-        cells.append(kit::fieldText(record, column));
-    return cells;
-}
 
 constexpr unsigned kQuestion = msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2;
 
@@ -123,17 +116,8 @@ void frmUpdateVendor::connectSignals()
 
 void frmUpdateVendor::LoadVendorList()
 {
-    kit::showHourglass();
     lvVendor->clear();
-    try {
-        rsShared = objWoofinch ? objWoofinch->LoadVendors() : nullptr;
-    } catch (const std::exception&) {
-        rsShared = nullptr;
-    }
-    if (rsShared)
-        kit::addRows(*lvVendor, *rsShared, cellsOf);
-    CloseRecordset();
-    kit::showDefaultPointer();
+    records::addRecordRows(*lvVendor, &kennel::Woofinch::LoadVendors, kColumns);
 }
 
 void frmUpdateVendor::chooseRow()
@@ -143,11 +127,8 @@ void frmUpdateVendor::chooseRow()
         return;
     kit::showHourglass();
     const QTreeWidgetItem* row = selected.first();
-    QStringList cells;
-    for (int column = 0; column < lvVendor->columnCount(); ++column)
-        cells.append(row->text(column));
     lblID->setText(kit::ReportList::keyOf(row));
-    editor_->showCells(cells);
+    editor_->showCells(records::cellsOf(*row));
     kit::showDefaultPointer();
     kit::giveFocus(editor_->txtBox[0], kit::FocusForm::SelectText);
 }

@@ -1,17 +1,19 @@
-#include "app/records/ClientRows.h"
+#include "app/records/RecordRows.h"
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/ReportList.h"
 #include "app/shell/modGlobal.h"
 
+#include <QTreeWidgetItem>
+
 namespace records {
 
-void addClientRows(kit::ReportList& list, std::span<const char* const> columns)
+void addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char* const> columns)
 {
     kit::showHourglass();
     try {
-        rsShared = objWoofinch ? objWoofinch->LoadClients() : nullptr;
+        rsShared = objWoofinch ? ((*objWoofinch).*load)() : nullptr;
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
@@ -25,6 +27,15 @@ void addClientRows(kit::ReportList& list, std::span<const char* const> columns)
     }
     CloseRecordset();
     kit::showDefaultPointer();
+}
+
+QStringList cellsOf(const QTreeWidgetItem& row)
+{
+    QStringList cells;
+    const int columns = row.treeWidget() ? row.treeWidget()->columnCount() : row.columnCount();
+    for (int column = 0; column < columns; ++column)
+        cells.append(row.text(column));
+    return cells;
 }
 
 }  // namespace records
