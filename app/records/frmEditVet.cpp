@@ -79,19 +79,12 @@ void frmEditVet::createControls()
 
 void frmEditVet::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* command : {cmdSave, cmdCancel, cmdDelete, cmdExit}) {
-        if (command != cmdSave)
-            commands->addStretch();
-        commands->addWidget(command);
-    }
-
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(180), twipsToPixels(180), twipsToPixels(180), twipsToPixels(180));
     window->setSpacing(twipsToPixels(180));
     window->addWidget(lvVets);
     window->addWidget(editor_);
-    window->addLayout(commands);
+    window->addLayout(kit::commandRow({cmdSave, cmdCancel, cmdDelete, cmdExit}));
 }
 
 void frmEditVet::connectSignals()

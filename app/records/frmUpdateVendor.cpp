@@ -83,20 +83,13 @@ void frmUpdateVendor::createControls()
 
 void frmUpdateVendor::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* command : {cmdSave, cmdDelete, cmdClear, cmdExit}) {
-        if (command != cmdSave)
-            commands->addStretch();
-        commands->addWidget(command);
-    }
-
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(120), twipsToPixels(60), twipsToPixels(120), twipsToPixels(120));
     window->setSpacing(twipsToPixels(90));
     window->addWidget(lblHeader);
     window->addWidget(lvVendor, 1);
     window->addWidget(editor_);
-    window->addLayout(commands);
+    window->addLayout(kit::commandRow({cmdSave, cmdDelete, cmdClear, cmdExit}));
 }
 
 QSize frmUpdateVendor::sizeHint() const
