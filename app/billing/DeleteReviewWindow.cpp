@@ -4,6 +4,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
+#include "app/kit/MoneyCell.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowLook.h"
@@ -29,18 +30,6 @@ std::array<ChosenLabel, 5> chosenLabels(const ReviewedRecords& records)
         {"Date", 2100},  // wide enough for a time of day
         {"Amount", 1500, Qt::AlignRight},
     }};
-}
-
-// A stored amount in "####0.#0"; empty for none.
-QString moneyText(const ado::Variant& amount)
-{
-    if (!amount.isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(amount.toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
 }
 
 }  // namespace
@@ -85,7 +74,7 @@ void DeleteReviewWindow::FillList()
                 cells.append(kit::fieldText(record, records_.fields[column]));
             const char* amount = records_.fields[kAmountColumn];
             cells.append(!records_.amountAsMoney    ? kit::fieldText(record, amount)
-                         : record.hasField(amount) ? moneyText(record.Field(amount))
+                         : record.hasField(amount) ? kit::moneyCell(record.Field(amount))
                                                    : QString());
             return cells;
         });

@@ -5,6 +5,7 @@
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
+#include "app/kit/MoneyCell.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/TrimFields.h"
@@ -49,13 +50,7 @@ constexpr reports::OpenStyle kReceiptOpen{true, true, true, false, true};
 // The balance in the form "####0.#0"; empty for none.
 QString balanceText(const ado::Recordset& record)
 {
-    if (!record.hasField("BalDue") || !record.Field("BalDue").isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(record.Field("BalDue").toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
+    return record.hasField("BalDue") ? kit::moneyCell(record.Field("BalDue")) : QString();
 }
 
 QLabel* caption(const char* text, QWidget* parent)

@@ -1,11 +1,10 @@
 #include "app/grooming/GroomList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/Money.h"
+#include "app/kit/MoneyCell.h"
 
 #include <QLocale>
 
-#include <stdexcept>
 
 namespace grooming {
 namespace {
@@ -35,13 +34,7 @@ std::optional<QDate> dateIn(const ado::Recordset& record)
 // A fee in the money format; empty for none.
 QString feeText(const ado::Recordset& record, const char* column)
 {
-    if (!record.hasField(column) || !record.Field(column).isNumber())
-        return {};
-    try {
-        return kit::formatMoney(kit::Money::fromDouble(record.Field(column).toDouble()));
-    } catch (const std::out_of_range&) {
-        return {};
-    }
+    return record.hasField(column) ? kit::moneyCell(record.Field(column)) : QString();
 }
 
 QStringList cellsOf(const ado::Recordset& record)
