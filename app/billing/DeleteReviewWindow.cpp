@@ -31,7 +31,6 @@ std::array<ChosenLabel, 5> chosenLabels(const ReviewedRecords& records)
     }};
 }
 
-
 }  // namespace
 
 DeleteReviewWindow::DeleteReviewWindow(const ReviewedRecords& records, const kit::LibraryFactory& newLibraryObject,

@@ -3,6 +3,7 @@
 #include "app/billing/InvoiceClientList.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
 #include "app/kit/Numbers.h"
@@ -16,7 +17,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -112,11 +112,6 @@ QPushButton* calculationButton(const QString& text, const QString& tip, QWidget*
         button->setToolTip(tip);
     kit::pressOnEnter(button);
     return button;
-}
-
-bool isEnter(int key)
-{
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 }  // namespace
@@ -286,7 +281,7 @@ void frmInvoice::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
     kit::onListClick(lvClients, [this] { takeClient(); });
-    lvClients->installEventFilter(this);
+    kit::onListCharacterKey(lvClients, [this] { takeClient(); });
 
     kit::EnterChain::on(this, kit::FocusForm::CaretAtEnd)
         .link(txtBox[boxPetName], txtBox[boxDescription])
@@ -317,20 +312,6 @@ void frmInvoice::LoadClientList()
     } catch (const std::exception&) {
     }
     kit::showDefaultPointer();
-}
-
-bool frmInvoice::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lvClients && event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<const QKeyEvent*>(event);
-        // A key that types a character (Enter too) takes the row selected as it
-        // arrives; the list still gets the key. Tab moves the focus: no character.
-        const bool typesCharacter = !key->text().isEmpty() && key->key() != Qt::Key_Tab &&
-                                    key->key() != Qt::Key_Backtab;
-        if (typesCharacter || isEnter(key->key()))
-            takeClient();
-    }
-    return kit::ChildWindow::eventFilter(watched, event);
 }
 
 void frmInvoice::takeClient()

@@ -47,9 +47,6 @@ public:
     QLabel* lblTax = nullptr;
     QLabel* lblNotes = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private slots:
     void subTotal();
     void total();

@@ -90,12 +90,7 @@ void frmAddKennels::createLayout()
     for (int i = 0; i < 3; ++i)
         rows->addWidget(txtBox[i], 2 + i, 1, Qt::AlignLeft);
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdSave);
-    commands->addStretch();
-    commands->addWidget(cmdClear);
-    commands->addStretch();
-    commands->addWidget(cmdExit);
+    auto* commands = kit::commandRow({cmdSave, cmdClear, cmdExit});
     rows->setRowMinimumHeight(5, twipsToPixels(30));
     rows->addLayout(commands, 6, 0, 1, 2);
 }

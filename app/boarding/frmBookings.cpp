@@ -87,12 +87,7 @@ void frmBookings::createLayout()
         chosen->addWidget(lblData[i], 1, i);
     }
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdDelete);
-    commands->addStretch();
-    commands->addWidget(cmdCancel);
-    commands->addStretch();
-    commands->addWidget(cmdExit);
+    auto* commands = kit::commandRow({cmdDelete, cmdCancel, cmdExit});
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(120), twipsToPixels(120), twipsToPixels(120), twipsToPixels(120));

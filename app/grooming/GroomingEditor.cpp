@@ -540,6 +540,24 @@ void GroomingEditor::clearEntries()
     lblTax->clear();
 }
 
+bool GroomingEditor::validateVisit() const
+{
+    if (txtBox[20]->text().isEmpty())
+        return fault(QStringLiteral("Please enter the Time In before saving! "), txtBox[20]);
+    if (!optBox[0]->isChecked() && !optBox[1]->isChecked())
+        return fault(QStringLiteral("Please select AM or PM for the Time In before saving! "), txtBox[20]);
+    if (QLineEdit* fee = firstNonNumericFee())
+        return fault(QStringLiteral("One or more of the Fees & Other Charges fields contain a non-numeric character! "),
+                     fee, true);
+    if (chkBox[5]->isChecked() && txtBox[22]->text().isEmpty())
+        return fault(QStringLiteral("Enter brief details of Other Body work before saving! "), txtBox[22]);
+    if (chkBox[11]->isChecked() && txtBox[23]->text().isEmpty())
+        return fault(QStringLiteral("Enter brief details of Other Feet work before saving! "), txtBox[23]);
+    if (txtBox[28]->text().isEmpty())
+        return fault(QStringLiteral("Please enter the Groomer's name before saving! "), txtBox[28]);
+    return true;
+}
+
 QLineEdit* GroomingEditor::firstNonNumericFee() const
 {
     for (int i = kFirstFee; i <= kLastFee; ++i) {

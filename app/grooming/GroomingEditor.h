@@ -105,6 +105,10 @@ public:
 
     // The first fee box holding text that is no number; null when none does.
     QLineEdit* firstNonNumericFee() const;
+    // The checks the add and update windows share, in their order: Time In and
+    // its AM or PM, the fees, the other-work details, the groomer. On the first
+    // that fails, shows its message, moves the focus there and returns false.
+    bool validateVisit() const;
     // Shows the message (critical, application title), moves the focus and returns false.
     static bool fault(const QString& message, QWidget* focus, bool selectText = false);
 

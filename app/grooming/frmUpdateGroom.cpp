@@ -228,23 +228,8 @@ bool frmUpdateGroom::ValidateFields()
     if (e.txtBox[19]->text().isEmpty())
         return GroomingEditor::fault(QStringLiteral("Please enter the customer's telephone number before saving! "),
                                      e.txtBox[19]);
-    if (e.txtBox[20]->text().isEmpty())
-        return GroomingEditor::fault(QStringLiteral("Please enter the Time In before saving! "), e.txtBox[20]);
-    if (!e.optBox[0]->isChecked() && !e.optBox[1]->isChecked())
-        return GroomingEditor::fault(QStringLiteral("Please select AM or PM for the Time In before saving! "),
-                                     e.txtBox[20]);
-    if (QLineEdit* fee = e.firstNonNumericFee())
-        return GroomingEditor::fault(
-            QStringLiteral("One or more of the Fees & Other Charges fields contain a non-numeric character! "), fee,
-            true);
-    if (e.chkBox[5]->isChecked() && e.txtBox[22]->text().isEmpty())
-        return GroomingEditor::fault(QStringLiteral("Enter brief details of Other Body work before saving! "),
-                                     e.txtBox[22]);
-    if (e.chkBox[11]->isChecked() && e.txtBox[23]->text().isEmpty())
-        return GroomingEditor::fault(QStringLiteral("Enter brief details of Other Feet work before saving! "),
-                                     e.txtBox[23]);
-    if (e.txtBox[28]->text().isEmpty())
-        return GroomingEditor::fault(QStringLiteral("Please enter the Groomer's name before saving! "), e.txtBox[28]);
+    if (!e.validateVisit())
+        return false;
     if (!e.txtBox[29]->text().isEmpty() && !e.chkBox[12]->isChecked() && !e.chkBox[13]->isChecked())
         return GroomingEditor::fault(QStringLiteral("Please select AM or PM for the Time Out before saving! "),
                                      e.txtBox[29]);

@@ -1,5 +1,6 @@
 #include "WindowLook.h"
 
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -76,6 +77,17 @@ QPushButton* commandButton(const QString& text, QWidget* parent, std::optional<T
         command->setFixedSize(twipsToPixels(size->width), twipsToPixels(size->height));
     pressOnEnter(command);
     return command;
+}
+
+QHBoxLayout* commandRow(std::initializer_list<QPushButton*> commands)
+{
+    auto* row = new QHBoxLayout;
+    for (QPushButton* command : commands) {
+        if (row->count() > 0)
+            row->addStretch();
+        row->addWidget(command);
+    }
+    return row;
 }
 
 QLabel* borderedLabel(const QString& text, int widthTwips, int heightTwips, QWidget* parent)

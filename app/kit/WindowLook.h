@@ -13,9 +13,11 @@
 #include <QFont>
 #include <QString>
 
+#include <initializer_list>
 #include <optional>
 
 class QAbstractButton;
+class QHBoxLayout;
 class QLabel;
 class QMdiArea;
 class QPushButton;
@@ -44,6 +46,10 @@ void pressOnEnter(QPushButton* button);
 // A command button in "Arial Black" 12 bold, of the given size or its natural
 // one, that presses on Enter as pressOnEnter says.
 QPushButton* commandButton(const QString& text, QWidget* parent, std::optional<TwipsSize> size = std::nullopt);
+
+// The window's commands in one row, left to right, the space between them shared
+// out evenly: the first at the left edge, the last at the right.
+QHBoxLayout* commandRow(std::initializer_list<QPushButton*> commands);
 
 // A label with a single border, centred text, the given size in twips.
 QLabel* borderedLabel(const QString& text, int widthTwips, int heightTwips, QWidget* parent);

@@ -54,12 +54,7 @@ void frmAddVendor::createControls()
 
 void frmAddVendor::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdSave);
-    commands->addStretch();
-    commands->addWidget(cmdClear);
-    commands->addStretch();
-    commands->addWidget(cmdExit);
+    auto* commands = kit::commandRow({cmdSave, cmdClear, cmdExit});
 
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(120), twipsToPixels(60), twipsToPixels(120), twipsToPixels(120));

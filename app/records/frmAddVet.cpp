@@ -50,18 +50,11 @@ void frmAddVet::createControls()
 
 void frmAddVet::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdSave);
-    commands->addStretch();
-    commands->addWidget(cmdCancel);
-    commands->addStretch();
-    commands->addWidget(cmdExit);
-
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(180), twipsToPixels(180), twipsToPixels(180), twipsToPixels(180));
     window->setSpacing(twipsToPixels(240));
     window->addWidget(editor_);
-    window->addLayout(commands);
+    window->addLayout(kit::commandRow({cmdSave, cmdCancel, cmdExit}));
 }
 
 void frmAddVet::connectSignals()

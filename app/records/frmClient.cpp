@@ -6,7 +6,7 @@
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
-#include "app/records/ClientRows.h"
+#include "app/records/RecordRows.h"
 #include "app/reports/OpenReport.h"
 #include "app/shell/modGlobal.h"
 
@@ -122,7 +122,7 @@ void frmClient::connectSignals()
 
 void frmClient::LoadClientList()
 {
-    records::addClientRows(*lvClients, kColumns);
+    records::addRecordRows(*lvClients, &kennel::Woofinch::LoadClients, kColumns);
 }
 
 void frmClient::chooseRow()

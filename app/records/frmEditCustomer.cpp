@@ -9,7 +9,7 @@
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
 #include "app/records/ClientEditor.h"
-#include "app/records/ClientRows.h"
+#include "app/records/RecordRows.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
@@ -123,7 +123,7 @@ void frmEditCustomer::load(const LibraryFactory& newLibraryObject)
 
 void frmEditCustomer::LoadClientList()
 {
-    records::addClientRows(*lvCustomers, kColumns);
+    records::addRecordRows(*lvCustomers, &kennel::Woofinch::LoadClients, kColumns);
 }
 
 void frmEditCustomer::reloadClientList()

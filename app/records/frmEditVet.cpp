@@ -8,6 +8,7 @@
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
+#include "app/records/RecordRows.h"
 #include "app/records/VetEditor.h"
 #include "app/shell/modGlobal.h"
 
@@ -78,19 +79,12 @@ void frmEditVet::createControls()
 
 void frmEditVet::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* command : {cmdSave, cmdCancel, cmdDelete, cmdExit}) {
-        if (command != cmdSave)
-            commands->addStretch();
-        commands->addWidget(command);
-    }
-
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(180), twipsToPixels(180), twipsToPixels(180), twipsToPixels(180));
     window->setSpacing(twipsToPixels(180));
     window->addWidget(lvVets);
     window->addWidget(editor_);
-    window->addLayout(commands);
+    window->addLayout(kit::commandRow({cmdSave, cmdCancel, cmdDelete, cmdExit}));
 }
 
 void frmEditVet::connectSignals()
@@ -104,17 +98,8 @@ void frmEditVet::connectSignals()
 
 void frmEditVet::LoadVetList()
 {
-    kit::showHourglass();
     lvVets->clear();
-    try {
-        rsShared = objWoofinch ? objWoofinch->LoadVets() : nullptr;
-    } catch (const std::exception&) {
-        rsShared = nullptr;
-    }
-    if (rsShared)
-        kit::addRows(*lvVets, *rsShared, kColumns);
-    CloseRecordset();
-    kit::showDefaultPointer();
+    records::addRecordRows(*lvVets, &kennel::Woofinch::LoadVets, kColumns);
 }
 
 void frmEditVet::chooseRow()
@@ -124,11 +109,8 @@ void frmEditVet::chooseRow()
         return;
     kit::showHourglass();
     const QTreeWidgetItem* row = selected.first();
-    QStringList cells;
-    for (int column = 0; column < lvVets->columnCount(); ++column)
-        cells.append(row->text(column));
     lblID->setText(kit::ReportList::keyOf(row));
-    editor_->showCells(cells);
+    editor_->showCells(records::cellsOf(*row));
     kit::showDefaultPointer();
     kit::giveFocus(editor_->txtBox[0], kit::FocusForm::Only);
 }

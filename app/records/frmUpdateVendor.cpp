@@ -9,6 +9,7 @@
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
 #include "app/records/EntryFields.h"
+#include "app/records/RecordRows.h"
 #include "app/records/VendorEditor.h"
 #include "app/shell/modGlobal.h"
 
@@ -82,20 +83,13 @@ void frmUpdateVendor::createControls()
 
 void frmUpdateVendor::createLayout()
 {
-    auto* commands = new QHBoxLayout;
-    for (QPushButton* command : {cmdSave, cmdDelete, cmdClear, cmdExit}) {
-        if (command != cmdSave)
-            commands->addStretch();
-        commands->addWidget(command);
-    }
-
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(twipsToPixels(120), twipsToPixels(60), twipsToPixels(120), twipsToPixels(120));
     window->setSpacing(twipsToPixels(90));
     window->addWidget(lblHeader);
     window->addWidget(lvVendor, 1);
     window->addWidget(editor_);
-    window->addLayout(commands);
+    window->addLayout(kit::commandRow({cmdSave, cmdDelete, cmdClear, cmdExit}));
 }
 
 QSize frmUpdateVendor::sizeHint() const
@@ -115,17 +109,8 @@ void frmUpdateVendor::connectSignals()
 
 void frmUpdateVendor::LoadVendorList()
 {
-    kit::showHourglass();
     lvVendor->clear();
-    try {
-        rsShared = objWoofinch ? objWoofinch->LoadVendors() : nullptr;
-    } catch (const std::exception&) {
-        rsShared = nullptr;
-    }
-    if (rsShared)
-        kit::addRows(*lvVendor, *rsShared, kColumns);
-    CloseRecordset();
-    kit::showDefaultPointer();
+    records::addRecordRows(*lvVendor, &kennel::Woofinch::LoadVendors, kColumns);
 }
 
 void frmUpdateVendor::chooseRow()
@@ -135,11 +120,8 @@ void frmUpdateVendor::chooseRow()
         return;
     kit::showHourglass();
     const QTreeWidgetItem* row = selected.first();
-    QStringList cells;
-    for (int column = 0; column < lvVendor->columnCount(); ++column)
-        cells.append(row->text(column));
     lblID->setText(kit::ReportList::keyOf(row));
-    editor_->showCells(cells);
+    editor_->showCells(records::cellsOf(*row));
     kit::showDefaultPointer();
     kit::giveFocus(editor_->txtBox[0], kit::FocusForm::SelectText);
 }

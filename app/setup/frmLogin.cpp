@@ -84,10 +84,7 @@ void frmLogin::createLayout()
     fields->addWidget(Label2, 1, 2);
     fields->setColumnStretch(1, 1);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdOK);
-    buttons->addStretch();
-    buttons->addWidget(cmdCancel);
+    auto* buttons = kit::commandRow({cmdOK, cmdCancel});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
