@@ -1,5 +1,6 @@
 #include "ChildWindow.h"
 
+#include "KeyboardRules.h"
 #include "WindowCaption.h"
 
 #include <QCloseEvent>
@@ -20,6 +21,7 @@ ChildWindow::ChildWindow(const QString& ownText, QWidget* parent, WindowOptions 
 {
     setWindowTitle(options.testFlag(WindowOption::EmptyCaption) ? QString() : windowCaption(ownText));
     setWindowIcon(options.testFlag(WindowOption::NoIcon) ? blankIcon() : applicationIcon());
+    installKeyboardRules();
 }
 
 bool ChildWindow::event(QEvent* event)

@@ -15,6 +15,9 @@
 //     frmAddKennels::frmAddKennels(QWidget* parent)
 //         : kit::ChildWindow(QString(), parent, {kit::WindowOption::NoIcon, kit::WindowOption::EmptyCaption})
 //
+// Its access keys win over the main window's menus, and its date pickers are one
+// tab stop each (KeyboardRules.h).
+//
 // Boxes: QLineEdit::setMaxLength holds for text set from code as well as for typed
 // text, so a five-character time box given "10:30 AM" keeps "10:30".
 

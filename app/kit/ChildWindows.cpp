@@ -18,6 +18,10 @@ std::map<const QMdiArea*, ChildWindows*>& byArea()
 
 ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
 {
+    // A window of fixed size that reaches past the area, on a small or scaled
+    // screen, stays reachable.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     byArea()[area] = this;
 }
 

@@ -7,6 +7,7 @@
 // When the window is open it comes to the front as it stands (nothing reloads);
 // otherwise it is created, which is its load, in a fixed-size frame of the MDI
 // area that is deleted when it closes. Either way the child windows cascade.
+// The area shows scroll bars when a window reaches past it.
 //
 // A child window shows another the same way, through the windows of its own area:
 //

@@ -1,6 +1,7 @@
 #include "ReportList.h"
 
 #include "Hourglass.h"
+#include "OneLineCells.h"
 #include "Twips.h"
 
 #include <QHeaderView>
@@ -40,6 +41,7 @@ ReportList::ReportList(QWidget* parent) : QTreeWidget(parent)
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
+    setItemDelegate(new OneLineCells(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);

@@ -12,7 +12,7 @@
 // descending. Cells compare as text without regard to case ("C-10" before "C-9"
 // ascending); the hourglass shows while the rows sort. Rows added later (a reload)
 // keep the order they come in; the list keeps its column and direction for the
-// next click.
+// next click. A cell shows its text on one line (OneLineCells.h).
 
 #include <QTreeWidget>
 

@@ -1,5 +1,7 @@
 #include "WindowLook.h"
 
+#include "CommandButton.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -34,8 +36,15 @@ protected:
 QFont windowFont(const QString& family, qreal points, bool bold)
 {
     QFont font;
-    font.setFamilies({family, QStringLiteral("Liberation Sans")});
     font.setPointSizeF(points);
+    if (family == QLatin1String("Arial Black")) {
+        // A heavy face: where Arial Black is missing, the heaviest of the faces
+        // installed with the program, never a regular one.
+        font.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        font.setWeight(QFont::Black);
+        return font;
+    }
+    font.setFamilies({family, QStringLiteral("Liberation Sans")});
     font.setBold(bold);
     return font;
 }
@@ -71,11 +80,10 @@ void pressOnEnter(QPushButton* button)
 
 QPushButton* commandButton(const QString& text, QWidget* parent, std::optional<TwipsSize> size)
 {
-    auto* command = new QPushButton(text, parent);
+    auto* command = new CommandButton(text, parent);
     command->setFont(windowFont(QStringLiteral("Arial Black"), 12, true));
     if (size)
         command->setFixedSize(twipsToPixels(size->width), twipsToPixels(size->height));
-    pressOnEnter(command);
     return command;
 }
 

@@ -26,7 +26,8 @@ class QWidget;
 namespace kit {
 
 // A font by family and points; Arial's metric twin stands in where Arial itself
-// is not installed.
+// is not installed. "Arial Black" is always heavy: where it is missing, Liberation
+// Sans (or DejaVu Sans) in bold stands in.
 QFont windowFont(const QString& family, qreal points, bool bold = false);
 
 // The window's background colour, filled in behind its controls.
@@ -44,7 +45,8 @@ QColor captionColour(const QWidget* control);
 void pressOnEnter(QPushButton* button);
 
 // A command button in "Arial Black" 12 bold, of the given size or its natural
-// one, that presses on Enter as pressOnEnter says.
+// one, that presses on Enter as pressOnEnter says and runs its command once per
+// press (CommandButton.h).
 QPushButton* commandButton(const QString& text, QWidget* parent, std::optional<TwipsSize> size = std::nullopt);
 
 // The window's commands in one row, left to right, the space between them shared

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -185,6 +186,22 @@ TEST_F(ChildWindowsTest, AWindowWithoutIconCaptionAndMinimiseShowsNone)
     EXPECT_FALSE(drawsNothing(otherFrame->windowIcon()));
     EXPECT_TRUE(otherFrame->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     QApplication::setWindowIcon(before);
+}
+
+TEST_F(ChildWindowsTest, AWindowThatReachesPastTheAreaCanBeScrolledTo)
+{
+    area.resize(300, 200);
+    frmCounted* window = windows.show<frmCounted>();
+    window->parentWidget()->setFixedSize(640, 480);  // a fixed-size window on a small, scaled screen
+    QApplication::processEvents();
+
+    EXPECT_TRUE(area.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area.verticalScrollBar()->isVisible());
+    area.horizontalScrollBar()->setValue(area.horizontalScrollBar()->maximum());
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    const QRect frame = window->parentWidget()->geometry();
+    EXPECT_LE(frame.right(), area.viewport()->width());  // its far corner is in view
+    EXPECT_LE(frame.bottom(), area.viewport()->height());
 }
 
 TEST(WindowCaption, FollowsTheConvention)

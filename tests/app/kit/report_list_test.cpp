@@ -1,6 +1,7 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/OneLineCells.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 
@@ -153,4 +154,17 @@ TEST(Twips, FifteenToThePixel)
         SCOPED_TRACE(c.twips);
         EXPECT_EQ(kit::twipsToPixels(c.twips), c.pixels);
     }
+}
+
+TEST_F(ReportListTest, ANoteWithLineBreaksKeepsEveryRowOneLineHighAndItsText)
+{
+    const int oneLine = list.visualItemRect(list.topLevelItem(0)).height();
+    fill({{"C-1", "Two\r\nlines", "1"}, {"C-2", "Three\nshort\rlines", "2"}, {"C-3", "One", "3"}});
+    QApplication::processEvents();
+
+    for (int row = 0; row < list.topLevelItemCount(); ++row)
+        EXPECT_EQ(list.visualItemRect(list.topLevelItem(row)).height(), oneLine) << row;
+    EXPECT_EQ(list.rowWithKey("C-1")->text(1), "Two\r\nlines");  // what an editor copies
+    EXPECT_EQ(kit::oneLine("Two\r\nlines"), "Two lines");
+    EXPECT_EQ(kit::oneLine("Three\nshort\rlines"), "Three short lines");
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Two keyboard rules for every window, installed once for the whole program when
+// the first child window is made:
+//
+// - The access keys of the child window in front win over the main window's
+//   menus: in a window with an "&Update" button Alt+U presses Update instead of
+//   opening "&Utilities". A menu keeps its key whenever the window in front has
+//   no visible, enabled control with it; F10 and Alt alone still reach the menus.
+// - A date picker is one tab stop: Tab and Shift+Tab leave it for the next or
+//   previous control of the window's tab order. The arrow keys and typing still
+//   move within its month, day and year.
+
+namespace kit {
+
+void installKeyboardRules();
+
+}  // namespace kit

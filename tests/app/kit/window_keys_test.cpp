@@ -1,0 +1,185 @@
+// The keyboard in the program's own windows: the access keys of the window in
+// front win over the main window's menus, and every date picker is one tab stop.
+
+#include "app/billing/frmPayments.h"
+#include "app/boarding/BookingEditor.h"
+#include "app/boarding/frmAddBooking.h"
+#include "app/boarding/frmUpdateBooking.h"
+#include "app/grooming/GroomingEditor.h"
+#include "app/grooming/frmAddGroom.h"
+#include "app/grooming/frmUpdateGroom.h"
+#include "app/shell/frmMain.h"
+#include "app/shell/modGlobal.h"
+#include "tests/app/kit/WindowTesting.h"
+#include "tests/support/TempDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Answers every box with its default button, noting the prompts.
+class AnyBox : public msgbox::Presenter {
+public:
+    AnyBox() : previous_(msgbox::installPresenter(this)) {}
+    ~AnyBox() override { msgbox::installPresenter(previous_); }
+    AnyBox(const AnyBox&) = delete;
+    AnyBox& operator=(const AnyBox&) = delete;
+    msgbox::Answer present(const std::string& prompt, unsigned style, const std::string&) override
+    {
+        prompts.push_back(prompt);
+        if ((style & 0xF) == msgbox::vbYesNo)
+            return (style & msgbox::vbDefaultButton2) ? msgbox::vbNo : msgbox::vbYes;
+        return msgbox::vbOK;
+    }
+    std::vector<std::string> prompts;
+
+private:
+    msgbox::Presenter* previous_;
+};
+
+class FrontWindowKeysTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        setInstallationFolder(QString::fromStdString(database.folder().string()));
+        database.execute("INSERT INTO tblClients (CustID, FullName, LName, FName) VALUES ('C-1', 'Smith, Jane', "
+                         "'Smith', 'Jane')");
+        database.execute("INSERT INTO tblVets (VetID, VetName) VALUES ('V-1', 'Dr Ames')");
+        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, ArriveDate, DepartDate, Departed) "
+                         "VALUES ('B-1', 'Smith, Jane', 'C-1', datetime('now', 'localtime', '-1 day'), "
+                         "datetime('now', 'localtime', '+3 days'), 'NO')");
+        main = std::make_unique<frmMain>();  // its load reads the folder's records
+        main->resize(1200, 900);
+        main->show();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    }
+    void TearDown() override
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
+        main.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        objWoofinch.reset();
+        conRptData.reset();
+        setInstallationFolder({});
+    }
+    void altU()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : main.get(), Qt::Key_U, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+
+    testing_support::TempDatabase database;
+    AnyBox boxes;
+    std::unique_ptr<frmMain> main;
+};
+
+TEST_F(FrontWindowKeysTest, AltUPressesTheUpdateOfTheWindowInFrontAndOpensUtilitiesWithoutOne)
+{
+    for (const char* command : {"mnuManageClients", "mnuManageVets", "mnuUtilsUpdateBooking", "mnuConfigProfile"}) {
+        SCOPED_TRACE(command);
+        // The menu's record probes read through the program's library object,
+        // which the window opened before replaced with its own.
+        objWoofinch = std::make_unique<kennel::Woofinch>(database.folder());
+        main->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+        QMdiSubWindow* front = main->mdiArea()->currentSubWindow();
+        ASSERT_NE(front, nullptr);
+        QPushButton* update = nullptr;
+        for (QPushButton* button : front->widget()->findChildren<QPushButton*>())
+            update = button->text() == QLatin1String("&Update") ? button : update;
+        ASSERT_NE(update, nullptr);
+        QSignalSpy presses(update, &QPushButton::clicked);
+
+        altU();
+
+        EXPECT_EQ(presses.count(), 1);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    altU();
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->title(), "&Utilities");
+}
+
+// Each date picker of each window, and the control its Tab lands on.
+class DatePickerTabTest : public window_testing::WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        database.execute("INSERT INTO tblClients (CustID, FullName, LName, FName, BalDue) VALUES ('C-1', "
+                         "'Smith, Jane', 'Smith', 'Jane', 10)");
+        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, ArriveDate, DepartDate, Departed) "
+                         "VALUES ('B-1', 'Smith, Jane', 'C-1', datetime('now', 'localtime', '-1 day'), "
+                         "datetime('now', 'localtime', '+3 days'), 'NO')");
+        database.execute("INSERT INTO tblGrooming (GroomID, Customer, CustID, DateIn) VALUES ('G-1', 'Smith, Jane', "
+                         "'C-1', datetime('now', 'localtime', 'start of day'))");
+        area.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&area));
+    }
+
+    // Tabs from the picker and types a time: the date stays, the time lands next.
+    void tabFrom(QDateEdit* picker, QWidget* next)
+    {
+        picker->setFocus();
+        const QDate date = picker->date();
+        QTest::keyClick(picker, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), next);
+        QTest::keyClicks(next, QStringLiteral("10:30"));
+        EXPECT_EQ(picker->date(), date);
+    }
+};
+
+TEST_F(DatePickerTabTest, TabFromEveryDatePickerLandsOnTheNextControlInOnePress)
+{
+    {
+        SCOPED_TRACE("new reservation");
+        boarding::BookingEditor& e = *open<frmAddBooking>()->editor();
+        tabFrom(e.datBox[0], e.txtBox[3]);
+        tabFrom(e.datBox[1], e.txtBox[4]);
+    }
+    {
+        SCOPED_TRACE("reservation update");
+        boarding::BookingEditor& e = *open<frmUpdateBooking>()->editor();
+        tabFrom(e.datBox[0], e.txtBox[3]);
+        tabFrom(e.datBox[1], e.txtBox[4]);
+    }
+    {
+        SCOPED_TRACE("new grooming");
+        grooming::GroomingEditor& e = *open<frmAddGroom>()->editor();
+        tabFrom(e.datBox, e.txtBox[20]);
+    }
+    {
+        SCOPED_TRACE("grooming update");
+        grooming::GroomingEditor& e = *open<frmUpdateGroom>()->editor();
+        tabFrom(e.datBox, e.txtBox[20]);
+    }
+    {
+        SCOPED_TRACE("payments");
+        frmPayments* payments = open<frmPayments>();
+        tabFrom(payments->datBox, payments->cmdSave);  // the date is the last field
+    }
+}
+
+}  // namespace
