@@ -72,8 +72,8 @@ private:
     bool CheckInvoiceTotal();
 
     // The three figures, worked out from boxes that passed the check. False,
-    // with nothing shown, when an amount read or worked out would not reach the
-    // library as itself: its message is shown and its box has the focus.
+    // with no result written, when an amount read or worked out would not reach
+    // the library as itself: its message is shown and its box has the focus.
     bool showSubTotal();
     bool showTotal();
     bool showBalanceDue();
