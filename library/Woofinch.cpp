@@ -49,7 +49,8 @@ int Woofinch::liveObjects()
 
 // Rounds on the decimal digits themselves: scaling the binary value by 10000
 // first would put some halves (0.07125 is 712.4999... then) below the line.
-// Infinity and NaN are no amount: the engine would round them into a balance.
+// Infinity, NaN and amounts beyond the engine's currency type are no amount:
+// the engine would round them into a balance.
 double money(float value)
 {
     if (!std::isfinite(value))
@@ -63,16 +64,22 @@ double money(float value)
     const char* exponentAt = std::find(static_cast<const char*>(text), end, 'e');
     int exponent = 0;
     std::from_chars(exponentAt + (exponentAt[1] == '+' ? 2 : 1), end, exponent);
+    std::int64_t digits = 0;
+    for (const char* at = text; at != exponentAt; ++at) {
+        if (*at != '.')
+            digits = digits * 10 + (*at - '0');
+    }
+    // Currency holds 922337203685477.5807 in size; in seven digits the largest
+    // amount within it is 9.223372e14.
+    if (exponent > 14 || (exponent == 14 && digits > 9'223'372))
+        throw ado::AdoError(ado::kUnspecifiedError,
+                            "An amount of money must lie between -922337203685477.5808 and 922337203685477.5807, not " +
+                                std::string(value < 0 ? "-" : "") + std::string(static_cast<const char*>(text), end) + ".");
     // From 100 on, seven digits leave at most four places: the text is the amount.
     if (exponent >= 2) {
         double amount = 0;
         std::from_chars(text, end, amount);
         return std::copysign(amount, static_cast<double>(value));
-    }
-    std::int64_t digits = 0;
-    for (const char* at = text; at != exponentAt; ++at) {
-        if (*at != '.')
-            digits = digits * 10 + (*at - '0');
     }
     // Ten-thousandths are the digits times 10^(exponent - 2): drop the extra places, halves up.
     std::int64_t units = 0;

@@ -206,7 +206,8 @@ private:
 
 // A float crossing the library: its 7-significant-digit decimal text, held to
 // four decimal places as the database keeps money. Throws AdoError for
-// infinity and NaN, so the member fails through its handler.
+// infinity, NaN and amounts beyond the engine's currency type
+// (+-922337203685477.5807), so the member fails through its handler.
 double money(float value);
 
 }  // namespace kennel

@@ -2,6 +2,7 @@
 
 #include "app/billing/InvoiceClientList.h"
 #include "app/kit/EnterChain.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
@@ -67,8 +68,19 @@ std::optional<short> wholeDays(const QString& text)
 // An amount as the window counts it: at the cents its box or label shows; 0 when empty.
 Money amountOf(const QString& text)
 {
-    const std::optional<Money> amount = Money::parse(text);
-    return amount ? amount->roundedToCents() : Money();
+    return kit::typedAmount(text).value_or(Money());
+}
+
+// An amount stored must reach the library as itself. One that would not (or
+// that is beyond Money) stops the step with its message, the focus on its box.
+bool crosses(std::optional<Money> amount, const char* what, QWidget* box)
+{
+    if (amount && kit::crossesExactly(*amount))
+        return true;
+    kit::showDefaultPointer();
+    kit::windowMsgBox(kit::tooLargeMessage(QString::fromLatin1(what)), msgbox::vbCritical + msgbox::vbOKOnly);
+    kit::giveFocus(box, kit::FocusForm::Only);
+    return false;
 }
 
 bool holdsAmount(const QString& text)
@@ -371,44 +383,72 @@ bool frmInvoice::CheckInvoiceTotal()
 
 bool frmInvoice::showSubTotal()
 {
-    const Money fee = amountOf(txtBox[boxFee]->text());
-    Money sum;
-    try {
-        sum = board(fee, wholeDays(txtBox[boxDays]->text()).value_or(0));
-        for (const int box : {int(boxFeed), int(boxVet), int(boxAccessory), int(boxOther), int(boxTraining)})
-            sum += amountOf(txtBox[box]->text());
-        const Money tax = sum.timesRate(sngTaxRate).roundedToCents();
-        lblData[0]->setText(kit::formatMoney(sum));
-        lblData[1]->setText(kit::formatMoney(tax));
-    } catch (const std::out_of_range&) {
-        return false;
+    struct Typed {
+        int box;
+        const char* what;
+    };
+    static constexpr Typed kTyped[] = {
+        {boxFee, "Daily Fee"}, {boxFeed, "Special Feed / Medication"}, {boxVet, "Veterinarian Fees"},
+        {boxAccessory, "Accessories"}, {boxOther, "Grooming & Other Charges"}, {boxTraining, "Training Fee"},
+    };
+    for (const Typed& typed : kTyped) {
+        if (!crosses(amountOf(txtBox[typed.box]->text()), typed.what, txtBox[typed.box]))
+            return false;
     }
+    // Amounts within the range keep the board and the sums well inside Money.
+    const Money fee = amountOf(txtBox[boxFee]->text());
+    Money sum = board(fee, wholeDays(txtBox[boxDays]->text()).value_or(0));
+    if (!crosses(sum, "Board (Daily Fee times Days Boarded)", txtBox[boxDays]))
+        return false;
+    for (const int box : {int(boxFeed), int(boxVet), int(boxAccessory), int(boxOther), int(boxTraining)})
+        sum += amountOf(txtBox[box]->text());
+    if (!crosses(sum, "Sub Total", cmdSubTotal))
+        return false;
+    std::optional<Money> tax;
+    try {
+        tax = sum.timesRate(sngTaxRate).roundedToCents();
+    } catch (const std::out_of_range&) {
+    }
+    if (!crosses(tax, "Tax", cmdSubTotal))
+        return false;
+    lblData[0]->setText(kit::formatMoney(sum));
+    lblData[1]->setText(kit::formatMoney(*tax));
     // The amounts show the cents they count at.
-    for (const int box : {int(boxFee), int(boxFeed), int(boxVet), int(boxAccessory), int(boxOther), int(boxTraining)})
-        txtBox[box]->setText(kit::formatMoney(amountOf(txtBox[box]->text())));
+    for (const Typed& typed : kTyped)
+        txtBox[typed.box]->setText(kit::formatMoney(amountOf(txtBox[typed.box]->text())));
     return true;
 }
 
-void frmInvoice::showTotal()
+bool frmInvoice::showTotal()
 {
     Money invoiceTotal = amountOf(lblData[0]->text()) + amountOf(lblData[1]->text());
     if (!txtBox[boxBalance]->text().isEmpty()) {
         const Money balance = amountOf(txtBox[boxBalance]->text());
+        if (!crosses(balance, "Existing Account Balance", txtBox[boxBalance]))
+            return false;
         invoiceTotal += balance;
         txtBox[boxBalance]->setText(kit::formatMoney(balance));
     }
+    if (!crosses(invoiceTotal, "Invoice Total", cmdTotal))
+        return false;
     lblData[2]->setText(kit::formatMoney(invoiceTotal));
+    return true;
 }
 
-void frmInvoice::showBalanceDue()
+bool frmInvoice::showBalanceDue()
 {
     Money balance = amountOf(lblData[2]->text());
     if (!txtBox[boxPaid]->text().isEmpty()) {
         const Money paid = amountOf(txtBox[boxPaid]->text());
+        if (!crosses(paid, "Amount Paid", txtBox[boxPaid]))
+            return false;
         balance -= paid;
         txtBox[boxPaid]->setText(kit::formatMoney(paid));
     }
+    if (!crosses(balance, "Balance Due", txtBox[boxBalanceDue]))
+        return false;
     txtBox[boxBalanceDue]->setText(kit::formatMoney(balance));
+    return true;
 }
 
 void frmInvoice::subTotal()
@@ -425,10 +465,7 @@ void frmInvoice::total()
     kit::TrimFields(this);
     if (!CheckNumericFields(boxBalance, boxBalance))
         return;
-    try {
-        showTotal();
-    } catch (const std::out_of_range&) {
-    }
+    showTotal();
 }
 
 void frmInvoice::balanceDue()
@@ -436,10 +473,7 @@ void frmInvoice::balanceDue()
     kit::TrimFields(this);
     if (!CheckNumericFields(boxPaid, boxPaid))
         return;
-    try {
-        showBalanceDue();
-    } catch (const std::out_of_range&) {
-    }
+    showBalanceDue();
 }
 
 void frmInvoice::clear()
@@ -469,19 +503,9 @@ void frmInvoice::save()
     if (!CheckNumericFields(boxFee, boxPaid))
         return;
     FillEmptyAmounts();
-    bool workedOut = showSubTotal();
-    if (workedOut) {
-        try {
-            showTotal();
-            showBalanceDue();
-        } catch (const std::out_of_range&) {
-            workedOut = false;
-        }
-    }
-    if (!workedOut) {
-        showNotSaved();
+    // Each figure stored crosses into the library exactly, or Save stops at it.
+    if (!showSubTotal() || !showTotal() || !showBalanceDue())
         return;
-    }
     if (!CheckInvoiceTotal())
         return;
     storeInvoice();

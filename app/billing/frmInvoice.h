@@ -71,11 +71,12 @@ private:
     void FillEmptyAmounts();
     bool CheckInvoiceTotal();
 
-    // The three figures, worked out from boxes that passed the check. False
-    // when the board is too large to work out (the fee box got the warning).
+    // The three figures, worked out from boxes that passed the check. False,
+    // with no result written, when an amount read or worked out would not reach
+    // the library as itself: its message is shown and its box has the focus.
     bool showSubTotal();
-    void showTotal();
-    void showBalanceDue();
+    bool showTotal();
+    bool showBalanceDue();
 
     void storeInvoice();
     void PrintInvoice(const QString& key);

@@ -1,10 +1,12 @@
 #include "app/billing/frmPayments.h"
 
 #include "app/billing/CardGateway.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/MoneyCell.h"
+#include "app/kit/Numbers.h"
 #include "app/kit/Money.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/ReportList.h"
@@ -245,12 +247,26 @@ void frmPayments::save()
         return;
     }
     kit::TrimFields(this);
-    const std::optional<kit::Money> typed = kit::Money::parse(txtBox->text());
-    if (!typed) {
+    if (!kit::isNumeric(txtBox->text())) {
         kit::windowMsgBox(QStringLiteral("Payent Amount is missing or contains non-numeric characters! "),
                           msgbox::vbCritical);
         txtBox->setFocus();
         return;
+    }
+    // The amount is stored at the cents the receipt and the lists show. It and
+    // the balance after it cross into the library exactly, or nothing is stored.
+    const std::optional<kit::Money> payment = kit::typedAmount(txtBox->text());
+    const std::optional<kit::Money> balance = kit::Money::parse(lblData[7]->text());
+    std::optional<kit::Money> balanceAfter;
+    if (payment)
+        balanceAfter = balance.value_or(kit::Money{}) - *payment;
+    for (const auto& [amount, what] : {std::pair{payment, "Payment Amount"},
+                                       std::pair{balanceAfter, "Balance Due after this payment"}}) {
+        if (!amount || !kit::crossesExactly(*amount)) {
+            kit::windowMsgBox(kit::tooLargeMessage(QString::fromLatin1(what)), msgbox::vbCritical);
+            txtBox->setFocus();
+            return;
+        }
     }
     const QString payType = chosenPaymentType();
     if (payType.isEmpty()) {
@@ -266,17 +282,13 @@ void frmPayments::save()
         showNotSaved();
         return;
     }
-    // The amount is stored at the cents the receipt and the lists show.
-    const kit::Money payment = typed->roundedToCents();
-    const std::optional<kit::Money> balance = kit::Money::parse(lblData[7]->text());
-    const kit::Money balanceAfter = balance.value_or(kit::Money{}) - payment;
     kennel::TextArray strText(10);
     strText[0] = key->toStdString();
     for (int i = 0; i < 7; ++i)
         strText[i + 1] = lblData[i]->text().toStdString();
     strText[8] = payType.toStdString();
     const bool saved = kit::callLibrary(objWoofinch, [&](kennel::Woofinch& library) {
-        return library.AddReceipt(payment.toFloat(), strText, balanceAfter.toFloat());
+        return library.AddReceipt(payment->toFloat(), strText, balanceAfter->toFloat());
     });
     const QPointer<frmPayments> self(this);
     QCoreApplication::processEvents();

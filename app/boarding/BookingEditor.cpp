@@ -5,6 +5,7 @@
 #include "app/kit/HiddenValues.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/Money.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/OptionPair.h"
@@ -152,10 +153,10 @@ short wholeAge(const QString& typed)
     return static_cast<short>(whole);
 }
 
-// The fee typed, exactly; an empty box, or a text that is no amount, is 0.
+// The fee typed, at the cents it shows; an empty box, or a text that is no amount, is 0.
 float dayCareFee(const QString& typed)
 {
-    const std::optional<kit::Money> fee = kit::Money::parse(typed);
+    const std::optional<kit::Money> fee = kit::typedAmount(typed);
     return fee ? fee->toFloat() : 0.0F;
 }
 
@@ -553,6 +554,11 @@ bool BookingEditor::ValidateBooking()
         return fault(QStringLiteral("Day Care Fee contains non-numeric characters! \r\n\r\n"
                                     "Leave this field empty if day care does not apply. "),
                      txtBox[7]);
+    if (!empty(txtBox[7]->text())) {
+        const std::optional<kit::Money> fee = kit::typedAmount(txtBox[7]->text());
+        if (!fee || !kit::crossesExactly(*fee))
+            return fault(kit::tooLargeMessage(QStringLiteral("Day Care Fee")), txtBox[7]);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/grooming/GroomingEditor.h"
 
 #include "app/kit/EnterChain.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/HiddenValues.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
@@ -31,6 +32,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace grooming {
@@ -69,16 +72,27 @@ QLineEdit* textBox(int maxLength, int widthTwips, QWidget* parent, const char* t
     return box;
 }
 
-// An amount in a box; nothing for an empty box or a text that is no number.
-// A number too large for money is an overflow, as converting it would be.
+// An amount in a box, at the cents it shows; nothing for an empty box or a
+// text that is no number. A number too large for money is an overflow, as
+// converting it would be.
 std::optional<kit::Money> amountIn(const QString& text)
 {
     if (!kit::isNumeric(text))
         return std::nullopt;
-    const std::optional<kit::Money> amount = kit::Money::parse(text);
+    const std::optional<kit::Money> amount = kit::typedAmount(text);
     if (!amount)
         throw RuntimeError(kOverflow, "Overflow");
     return amount;
+}
+
+// An amount stored must reach the library as itself. One that would not (or
+// that is beyond Money) stops the step with its message, the focus on its box.
+bool crosses(std::optional<kit::Money> amount, const QString& what, QWidget* box)
+{
+    if (amount && kit::crossesExactly(*amount))
+        return true;
+    kit::showDefaultPointer();
+    return GroomingEditor::fault(kit::tooLargeMessage(what), box);
 }
 
 // The amount as the library takes it; 0 for an empty box.
@@ -379,17 +393,13 @@ void GroomingEditor::connectSignals()
     connect(cboBox[0], &QComboBox::currentIndexChanged, this, &GroomingEditor::followClient);
     connect(chkBox[kBodyOther], &QCheckBox::toggled, this, [this](bool set) { showDetails(0, set); });
     connect(chkBox[kFeetOther], &QCheckBox::toggled, this, [this](bool set) { showDetails(1, set); });
+    // An amount refused keeps the focus in its box.
     connect(cmdSubTotal, &QPushButton::clicked, this, [this] {
-        try {
-            computeSubTotal();
-        } catch (const RuntimeError&) {
-            // The sums stay as they were; Save reports the amount.
-        }
-        kit::giveFocus(cmdTotal, kit::FocusForm::Only);
+        if (computeSubTotal())
+            kit::giveFocus(cmdTotal, kit::FocusForm::Only);
     });
     connect(cmdTotal, &QPushButton::clicked, this, [this] {
-        computeTotal();
-        if (form_ == EditorForm::NewReservation)
+        if (computeTotal() && form_ == EditorForm::NewReservation)
             kit::giveFocus(txtNotes, kit::FocusForm::Only);
     });
 }
@@ -455,28 +465,45 @@ void GroomingEditor::showDetails(int which, bool shown)
         kit::giveFocus(txtBox[22 + which], kit::FocusForm::Only);
 }
 
-void GroomingEditor::computeSubTotal()
+bool GroomingEditor::computeSubTotal()
 {
     kit::Money sum;
     for (int i = kFirstFee; i <= kLastFee; ++i) {
-        if (const std::optional<kit::Money> fee = amountIn(txtBox[i]->text()))
-            sum += *fee;
+        if (!kit::isNumeric(txtBox[i]->text()))
+            continue;
+        const std::optional<kit::Money> fee = kit::typedAmount(txtBox[i]->text());
+        if (!crosses(fee, QString::fromLatin1(kFeeLabels[i - kFirstFee]).trimmed(), txtBox[i]))
+            return false;
+        sum += *fee;
     }
+    if (!crosses(sum, QStringLiteral("Sub Total"), txtBox[17]))
+        return false;
+    std::optional<kit::Money> tax;
+    try {
+        tax = sum.timesRate(sngTaxRate).roundedToCents();
+    } catch (const std::out_of_range&) {
+    }
+    if (!crosses(tax, QStringLiteral("Tax"), txtBox[17]))
+        return false;
     txtBox[17]->setText(kit::formatMoney(sum));
-    lblTax->setText(kit::formatMoney(sum.timesRate(sngTaxRate)));
+    lblTax->setText(kit::formatMoney(*tax));
+    return true;
 }
 
-void GroomingEditor::computeTotal()
+bool GroomingEditor::computeTotal()
 {
     // The amounts as shown, each already in cents.
     const auto shown = [](const QString& text) { return kit::Money::parse(text).value_or(kit::Money()); };
-    txtBox[18]->setText(kit::formatMoney(shown(txtBox[17]->text()) + shown(lblTax->text())));
+    const kit::Money total = shown(txtBox[17]->text()) + shown(lblTax->text());
+    if (!crosses(total, QStringLiteral("Total"), txtBox[18]))
+        return false;
+    txtBox[18]->setText(kit::formatMoney(total));
+    return true;
 }
 
-void GroomingEditor::computeTotals()
+bool GroomingEditor::computeTotals()
 {
-    computeSubTotal();
-    computeTotal();
+    return computeSubTotal() && computeTotal();
 }
 
 GroomingRecord GroomingEditor::record() const

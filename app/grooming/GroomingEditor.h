@@ -10,7 +10,8 @@
 //     editor->addCommands({cmdSave, cmdClear, cmdExit}, cmdSave);
 //     editor->FillClientList();
 //     ...
-//     editor->computeTotals();                      // throws RuntimeError for a fee too large
+//     if (!editor->computeTotals())                 // an amount too large to store
+//         return;
 //     grooming::GroomingRecord record = editor->record();
 //     record.strText[26] = key.toStdString();
 //     objWoofinch->AddGrooming(record.strText, record.sngFees, record.datDate);
@@ -85,16 +86,19 @@ public:
     // Chooses the client whose key is key; none when no entry has it.
     void chooseClient(const QString& key);
 
-    // Sub Total and tax from the fee boxes; a box that is empty or no number adds
-    // nothing. Throws RuntimeError 6 when a fee is a number too large for money.
-    void computeSubTotal();
-    // Total from the Sub Total and tax as shown.
-    void computeTotal();
-    // Both, as a save needs them.
-    void computeTotals();
+    // Sub Total and tax from the fee boxes, each fee at the cents it shows; a
+    // box that is empty or no number adds nothing. A fee, sub total or tax that
+    // would not reach the library as itself is refused before anything is
+    // shown: its message, the focus on its box, and false.
+    bool computeSubTotal();
+    // Total from the Sub Total and tax as shown; refused as above.
+    bool computeTotal();
+    // Both, as a save needs them; false when one was refused.
+    bool computeTotals();
 
-    // The record as the controls stand; strText[26], the key, is the window's.
-    // Throws RuntimeError 6 when an amount is a number too large for money.
+    // The record as the controls stand, each fee at the cents it shows;
+    // strText[26], the key, is the window's. Throws RuntimeError 6 when an
+    // amount is a number too large for money.
     GroomingRecord record() const;
 
     // Date In today, no client, every box empty, every check and option clear,

@@ -116,8 +116,9 @@ void frmAddGroom::saveSteps()
     if (!ValidateFields())
         return;
     kit::showHourglass();
-    // The totals stored are those of the fees stored.
-    editor_->computeTotals();
+    // The totals stored are those of the fees stored; every amount crosses exactly.
+    if (!editor_->computeTotals())
+        return;
     const std::optional<QString> key =
         kit::newRecordKey(QStringLiteral("G-"), objWoofinch, &kennel::Woofinch::FetchNewGroomID, "NewGroomID");
     if (!key) {

@@ -250,8 +250,10 @@ void frmUpdateGroom::save()
 
 void frmUpdateGroom::saveSteps()
 {
-    // The totals stored are those of the fees as they stand, at today's tax rate.
-    editor_->computeTotals();
+    // The totals stored are those of the fees as they stand, at today's tax
+    // rate; every amount crosses exactly.
+    if (!editor_->computeTotals())
+        return;
     kit::giveFocus(editor_->cmdTotal, kit::FocusForm::Only);
     kit::TrimFields(this);
     if (!ValidateFields())

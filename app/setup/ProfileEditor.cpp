@@ -1,6 +1,7 @@
 #include "app/setup/ProfileEditor.h"
 
 #include "app/kit/EnterChain.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/RuntimeError.h"
@@ -76,6 +77,10 @@ const BoxSpec kBoxSpecs[ProfileEditor::kBoxes] = {
 // The fees checked, with the subject of their message.
 const std::pair<Box, const char*> kCheckedFees[] = {
     {SmallDog, "Small Dog Fee"}, {MediumDog, "Medium Dog Fee"}, {LargeDog, "Large Dog Fee"}, {Cat, "Cat Boarding Fee"}};
+// The fees stored, with the subject of their message.
+const std::pair<Box, const char*> kStoredFees[] = {{SmallDog, "Small Dog Fee"}, {MediumDog, "Medium Dog Fee"},
+                                                   {LargeDog, "Large Dog Fee"}, {Cat, "Cat Boarding Fee"},
+                                                   {DayCare, "Day Care Fee"}};
 
 // A Single's value as its text of 7 significant digits gives it (0.07, not
 // 0.07000000029802322).
@@ -108,10 +113,17 @@ float single(const std::optional<double>& number)
     return static_cast<float>(*number);
 }
 
-// An optional amount: an empty box counts as 0.
+// An optional amount at the cents it shows: an empty box counts as 0.
 float amountOf(const QLineEdit* box)
 {
-    return box->text().isEmpty() ? 0.0f : single(kit::readNumber(box->text()));
+    if (box->text().isEmpty())
+        return 0.0f;
+    if (!kit::isNumeric(box->text()))
+        throw RuntimeError(13, "Type mismatch");
+    const std::optional<kit::Money> amount = kit::typedAmount(box->text());
+    if (!amount)
+        throw RuntimeError(6, "Overflow");
+    return amount->toFloat();
 }
 
 bool isEnter(const QEvent* event)
@@ -375,6 +387,12 @@ bool ProfileEditor::ValidateProfile()
     // An empty day-care fee is stored as 0; anything else must be a number.
     if (!txtBox[DayCare]->text().isEmpty() && !kit::isNumeric(txtBox[DayCare]->text()))
         return fault(QStringLiteral("Day Care Fee contains non-numeric characters! "), txtBox[DayCare]);
+    // Every fee reaches the library as itself.
+    for (const auto& [box, subject] : kStoredFees) {
+        const std::optional<kit::Money> fee = kit::typedAmount(txtBox[box]->text());
+        if (!txtBox[box]->text().isEmpty() && (!fee || !kit::crossesExactly(*fee)))
+            return fault(kit::tooLargeMessage(QString::fromLatin1(subject)), txtBox[box]);
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 // The new-reservation window: its load, Clear, Save with the next key, the
 // profile sheet it offers, and its failures.
 
+#include "app/kit/ExactAmount.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/reports/Report.h"
 #include "app/shell/modGlobal.h"
@@ -265,4 +266,37 @@ TEST(AddBookingCatalog, TheMainWindowOpensTheWindowByItsName)
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmAddBooking")));
     EXPECT_NE(windows.find<frmAddBooking>(), nullptr);
     objWoofinch.reset();
+}
+
+TEST_F(AddBookingTest, TheDayCareFeeIsStoredAtItsCentsOrRefusedWhenItWouldNotCross)
+{
+    struct Case {
+        const char* typed;
+        const char* stored;  // null: refused
+    };
+    const Case cases[] = {
+        {"12.345", "12.35"}, {"99999.99", "99999.99"}, {"123456.78", nullptr}, {"-100000", nullptr}, {"1e20", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        database.execute("DELETE FROM tblBookings");
+        if (!windowOpen())
+            open();
+        fillValidReservation();
+        editor().optBox[0]->setChecked(true);
+        editor().txtBox[7]->setText(QString::fromLatin1(c.typed));
+        boxes.clear();
+        boxes.answer(msgbox::vbNo);
+
+        save();
+
+        ASSERT_EQ(boxes.shown().size(), 1U);
+        if (c.stored) {
+            EXPECT_EQ(database.scalar("SELECT XtraSng2 FROM tblBookings"), c.stored);
+            continue;
+        }
+        EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Day Care Fee")).toStdString());
+        EXPECT_EQ(focused(), editor().txtBox[7]);
+        EXPECT_EQ(database.count("tblBookings"), 0);
+    }
 }

@@ -2,6 +2,7 @@
 // recomputed totals, the questions after a save, the sheet, and its failures.
 
 #include "app/grooming/frmAddGroom.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/MultiLineTextBox.h"
 #include "app/kit/OptionPair.h"
 #include "app/kit/WindowCatalog.h"
@@ -207,7 +208,7 @@ TEST_F(AddGroomTest, TheSecondOfTwoNamesakesIsStoredWithItsOwnKeyAndTelephone)
     EXPECT_EQ(stored("G-1", "Phone1"), "555-0202");
 }
 
-TEST_F(AddGroomTest, AFeeTooLargeForMoneyStopsSaveWithTheErrorBox)
+TEST_F(AddGroomTest, AFeeTooLargeForMoneyStopsSaveWithItsMessage)
 {
     fillValidAppointment();
     editor().txtBox[8]->setText(QStringLiteral("1e20"));
@@ -216,8 +217,8 @@ TEST_F(AddGroomTest, AFeeTooLargeForMoneyStopsSaveWithTheErrorBox)
     save();
 
     ASSERT_EQ(boxes.shown().size(), 1U);
-    EXPECT_EQ(boxes.last().prompt, "Error: 6  Description: Overflow");
-    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
+    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Flea Bath")).toStdString());
+    EXPECT_EQ(boxes.last().style, kCritical);
     EXPECT_EQ(database.count("tblGrooming"), 0);
     EXPECT_TRUE(windowOpen());
 }

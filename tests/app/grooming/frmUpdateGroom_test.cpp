@@ -3,6 +3,7 @@
 
 #include "app/grooming/GroomList.h"
 #include "app/grooming/frmUpdateGroom.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/MultiLineTextBox.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/reports/Report.h"
@@ -256,8 +257,8 @@ TEST_F(UpdateGroomTest, AFailedUpdateOrAFeeTooLargeChangesNothing)
     boxes.answerDefault();
     save();
     ASSERT_EQ(boxes.shown().size(), 1U);
-    EXPECT_EQ(boxes.last().prompt, "Error: 6  Description: Overflow");
-    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
+    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Flea Bath")).toStdString());
+    EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
 
     editor().txtBox[8]->setText(QStringLiteral("3"));
     database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblGrooming BEGIN SELECT RAISE(ABORT, 'refused'); END");

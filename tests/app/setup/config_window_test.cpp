@@ -2,6 +2,7 @@
 // real database, it shows the stored profile, refreshes, clears and updates it.
 
 #include "app/kit/ChildWindows.h"
+#include "app/kit/ExactAmount.h"
 #include "app/kit/WindowCaption.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/setup/frmConfig.h"
@@ -234,4 +235,48 @@ TEST_F(ConfigWindowTest, EXitClosesWithoutAQuestion)
     EXPECT_TRUE(window.isNull());
     EXPECT_TRUE(boxes.shown().empty());
     EXPECT_EQ(stored("Company"), "Paws Inn");
+}
+
+TEST_F(ConfigWindowTest, FeesAreStoredAtTheirCentsAndOneThatWouldNotCrossStopsTheUpdate)
+{
+    struct Case {
+        int box;
+        const char* typed;
+        const char* column;
+        const char* stored;   // null: refused
+        const char* subject;  // the refusal's
+    };
+    const Case cases[] = {
+        {8, "12.345", "SmallDogFee", "12.35", nullptr},
+        {12, "999.995", "DayCareFee", "1000", nullptr},
+        {9, "100000", "MediumDogFee", nullptr, "Medium Dog Fee"},
+        {11, "-100000", "CatFee", nullptr, "Cat Boarding Fee"},
+        {12, "1e20", "DayCareFee", nullptr, "Day Care Fee"},
+    };
+    addProfile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        frmConfig* window = open();
+        ASSERT_NE(window, nullptr);
+        window->editor()->txtBox[c.box]->setText(QString::fromLatin1(c.typed));
+        const std::string before = stored(c.column);
+        boxes.clear();
+        boxes.answer(msgbox::vbOK);
+
+        window->cmdUpdate->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        if (c.stored) {
+            EXPECT_EQ(boxes.last().prompt, kUpdated);
+            EXPECT_EQ(stored(c.column), c.stored);
+            continue;
+        }
+        EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+        EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
+        EXPECT_EQ(window->focusWidget(), window->editor()->txtBox[c.box]);
+        EXPECT_EQ(stored(c.column), before);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

@@ -180,7 +180,7 @@ TEST_F(NewConfigTest, AnyOtherErrorIsLoggedUnderTheWindowsLabelAndShownWithItsCa
         frmNewConfig window;
         present(window);
         Entry entry = profile_testing::validEntry();
-        entry.boxes[9] = "1e39";  // a number, but beyond a Single's range
+        entry.rate = QStringLiteral("1e39");  // a number, but beyond a Single's range
         profile_testing::type(*window.editor(), entry);
         boxes.answer(msgbox::vbOK);
 

@@ -1,0 +1,208 @@
+// The amounts both grooming windows store: each fee at the cents it shows, as
+// the database, the lists and the sheet then all read it, and no amount that
+// would not reach the library as itself.
+
+#include "app/grooming/GroomList.h"
+#include "app/grooming/frmAddGroom.h"
+#include "app/grooming/frmUpdateGroom.h"
+#include "app/kit/ExactAmount.h"
+#include "tests/app/grooming/GroomingTesting.h"
+
+#include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using grooming_testing::GroomingWindowTest;
+
+namespace {
+
+constexpr int kBrushBath = 2;
+constexpr int kHotOil = 5;
+constexpr int kSubTotal = 17;
+constexpr int kTotal = 18;
+
+using Fees = std::vector<std::pair<int, const char*>>;
+
+// The two windows, each with the appointment G-9 of Bob before it: the add
+// window stores it anew, the update window has its row copied into the editor.
+enum class Form { Add, Update };
+
+class GroomingAmountsTest : public GroomingWindowTest {
+protected:
+    void SetUp() override
+    {
+        GroomingWindowTest::SetUp();
+        database.execute(
+            "INSERT INTO tblGrooming (GroomID, Customer, CustID, Phone1, PetName, Breed, DateIn, TimeIn, TimeOut, "
+            "Groomer, BrushBath, Oil, SubTotal, Tax, GroomTotal) VALUES ('G-9', 'Brown, Bob', 'C-3', '555-0303', "
+            "'Max', 'Boxer', ?, '8:30 AM', '4:00 PM', 'Lee', 20, 5, 25, 2, 27)",
+            {QDate::currentDate().toString(Qt::ISODate).toStdString() + " 00:00:00"});
+    }
+    // Opens the window ready to save.
+    void start(Form form)
+    {
+        closeAll();
+        if (form == Form::Add) {
+            save_ = open<frmAddGroom>()->cmdSave;
+            fillValidAppointment();
+            return;
+        }
+        frmUpdateGroom* window = open<frmUpdateGroom>();
+        save_ = window->cmdSave;
+        clickRow(window->lvGrooms, window->lvGrooms->topLevelItem(0));
+    }
+    // The appointment written last.
+    std::string newest() { return database.scalar("SELECT GroomID FROM tblGrooming ORDER BY ID DESC LIMIT 1"); }
+    QWidget* focused() const { return editor().parentWidget()->focusWidget(); }
+    void type(const Fees& fees)
+    {
+        for (const auto& [box, text] : fees)
+            editor().txtBox[box]->setText(QString::fromLatin1(text));
+    }
+    void save() { save_->click(); }
+    void closeAll()
+    {
+        area.closeAllSubWindows();
+        settle();
+    }
+    // The money columns that the tests type into or work out.
+    std::array<std::string, 5> stored(const std::string& key)
+    {
+        std::array<std::string, 5> values;
+        const char* columns[] = {"BrushBath", "Oil", "SubTotal", "Tax", "GroomTotal"};
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = GroomingWindowTest::stored(key, columns[i]);
+        return values;
+    }
+    // Every money column of every appointment, in one text.
+    std::string allAmounts()
+    {
+        return database.scalar(
+            "SELECT GROUP_CONCAT(GroomID || ':' || BrushBath || '/' || BrushOnly || '/' || Matt || '/' || Oil || '/' "
+            "|| FaceFeetTail || '/' || MedBath || '/' || Flea || '/' || Teeth || '/' || Nails || '/' || Transport || "
+            "'/' || BasicCut || '/' || StandardCut || '/' || ShowCut || '/' || SpecialCut || '/' || OtherFee || '/' "
+            "|| SubTotal || '/' || Tax || '/' || GroomTotal, ' ') FROM tblGrooming");
+    }
+
+private:
+    QPushButton* save_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GroomingAmountsTest, EachFeeCountsAtTheCentsItShowsAndAnUnchangedUpdateKeepsIt)
+{
+    struct Case {
+        const char* brushBath;
+        const char* hotOil;
+        std::array<std::string, 5> stored;  // BrushBath, Oil, SubTotal, Tax, GroomTotal
+        std::vector<const char*> sheet;
+    };
+    const Case cases[] = {
+        {"12.345", "2.004", {"12.35", "2", "14.35", "1.15", "15.5"},
+         {"Brush Bath 12.35", "Hot Oil 2.00", "Sub Total 14.35", "Tax 1.15", "TOTAL 15.50"}},
+        {" 0.005 ", "", {"0.01", "0", "0.01", "0", "0.01"}, {"Brush Bath 0.01", "TOTAL 0.01"}},
+        // The largest total stored: tax 7407.4064 counts as 7407.41.
+        {"92592.58", "", {"92592.58", "0", "92592.58", "7407.41", "99999.99"},
+         {"Brush Bath 92592.58", "Sub Total 92592.58", "Tax 7407.41", "TOTAL 99999.99"}},
+    };
+    for (const Form form : {Form::Add, Form::Update}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form == Form::Add ? "add " : "update ") + c.brushBath);
+            start(form);
+            type({{kBrushBath, c.brushBath}, {kHotOil, c.hotOil}});
+            boxes.clear();
+            boxes.answer(msgbox::vbNo).answer(msgbox::vbYes);  // no other; print the sheet
+
+            save();
+
+            ASSERT_EQ(boxes.shown().size(), 2U) << boxes.last().prompt;
+            const std::string key = form == Form::Add ? newest() : "G-9";
+            EXPECT_EQ(stored(key), c.stored);
+            const QString sheet = previewWords(reports::ReportId::rptGroom);
+            for (const char* expected : c.sheet)
+                EXPECT_TRUE(sheet.contains(QString::fromLatin1(expected))) << expected << "\n" << sheet.toStdString();
+
+            // The stored row copied back and saved unchanged changes nothing.
+            const std::string before = allAmounts();
+            closeAll();
+            frmUpdateGroom* update = open<frmUpdateGroom>();
+            for (int i = 0; i < update->lvGrooms->topLevelItemCount(); ++i) {
+                if (update->lvGrooms->topLevelItem(i)->text(0) == QString::fromStdString(key))
+                    clickRow(update->lvGrooms, update->lvGrooms->topLevelItem(i));
+            }
+            boxes.clear();
+            boxes.answer(msgbox::vbNo).answer(msgbox::vbNo);
+            update->cmdSave->click();
+            ASSERT_EQ(boxes.shown().size(), 2U) << boxes.last().prompt;
+            EXPECT_EQ(allAmounts(), before);
+            database.execute("DELETE FROM tblGrooming WHERE GroomID <> 'G-9'");
+            database.execute("UPDATE tblGrooming SET BrushBath = 20, Oil = 5, SubTotal = 25, Tax = 2, GroomTotal = 27");
+        }
+    }
+}
+
+TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresNothing)
+{
+    struct Case {
+        const char* what;
+        Fees fees;
+        const char* subject;
+        int box;
+    };
+    const Case cases[] = {
+        {"a fee", {{kBrushBath, "123456.78"}}, "Brush / Bath", kBrushBath},
+        {"a fee below", {{kHotOil, "-100000"}}, "Hot Oil", kHotOil},
+        {"beyond money", {{kHotOil, "1e20"}}, "Hot Oil", kHotOil},
+        {"the sub total", {{kBrushBath, "60000"}, {kHotOil, "40000"}}, "Sub Total", kSubTotal},
+        {"the total", {{kBrushBath, "92592.59"}, {kHotOil, ""}}, "Total", kTotal},
+    };
+    for (const Form form : {Form::Add, Form::Update}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form == Form::Add ? "add " : "update ") + c.what);
+            start(form);
+            type(c.fees);
+            const QString subTotal = editor().txtBox[kSubTotal]->text();
+            const QString total = editor().txtBox[kTotal]->text();
+            const std::string before = allAmounts();
+            boxes.clear();
+            boxes.answerDefault();
+
+            save();
+
+            ASSERT_EQ(boxes.shown().size(), 1U);
+            EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+            EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
+            EXPECT_EQ(focused(), editor().txtBox[c.box]);
+            EXPECT_EQ(allAmounts(), before);
+            // A result refused is not shown, so never cut by its box.
+            if (c.box == kTotal)
+                EXPECT_NE(editor().txtBox[kSubTotal]->text(), subTotal);
+            else
+                EXPECT_EQ(editor().txtBox[kSubTotal]->text(), subTotal);
+            EXPECT_EQ(editor().txtBox[kTotal]->text(), total);
+        }
+    }
+}
+
+// The calculation buttons refuse as Save does, instead of showing a result cut.
+TEST_F(GroomingAmountsTest, SubTotalRefusesAResultItCouldNotStore)
+{
+    start(Form::Add);
+    type({{kBrushBath, "-99999.99"}, {kHotOil, "-99999.99"}});
+    boxes.answerDefault();
+
+    editor().cmdSubTotal->click();
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Sub Total")).toStdString());
+    EXPECT_EQ(editor().txtBox[kSubTotal]->text(), QString());
+    EXPECT_EQ(focused(), editor().txtBox[kSubTotal]);
+}
