@@ -7,6 +7,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
@@ -16,6 +18,6 @@ int main(int argc, char** argv)
     const std::unique_ptr<QMainWindow> mainWindow = Main({[] { return std::make_unique<frmMain>(); }, {}});
     // Start-up that stopped leaves nothing to run.
     if (!mainWindow)
-        return 0;
+        return EXIT_FAILURE;
     return application.exec();
 }
