@@ -1,12 +1,13 @@
 // Start-up to the main window, splash left out, on a kennel database of about
-// 9 MB and of about 90 MB: the single-copy test, the library object, the
-// database check, the backup question (answered No), the business profile, the
-// main window's load with its purge, and the window shown and drawn. Beside it
-// a bare Qt main window shown and drawn the same way.
+// 9 MB and of about 90 MB: a new process of this program that makes its
+// application object and runs start-up (the single-copy test, the library
+// object, the database check, the backup question answered No, the business
+// profile, the main window's load with its purge) until the main window is
+// shown and drawn, then ends. Beside it a new process that shows a bare Qt main
+// window the same way. Both run on the offscreen platform.
 //
 // Goal (median): at most 1.5 times the bare main window, for both files alike:
-// start-up reads what it needs, not the whole file. The file's key is derived
-// once per process, so the iterations after the first leave that out.
+// start-up reads what it needs, not the whole file.
 
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
@@ -21,8 +22,15 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -76,55 +84,70 @@ const testing_support::TempDatabase& databaseOf(int megabytes)
     return megabytes == 9 ? nine : ninety;
 }
 
-void timeStartup(benchmark::State& state, const testing_support::TempDatabase& database)
+// Runs this program again with the arguments and waits for it; false when it
+// did not end well.
+bool runChild(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> all{"/proc/self/exe"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : all)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void timeChild(benchmark::State& state, const std::vector<std::string>& arguments)
 {
     const testing_support::TempFolder runtime;
     const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
-    setInstallationFolder(QString::fromStdString(database.folder().string()));
-    AnswerNo answers;
-    msgbox::Presenter* previous = msgbox::installPresenter(&answers);
-    const StartupWindows windows{[] { return std::make_unique<frmMain>(); }, [] {}};
-
     for (auto _ : state) {
-        std::unique_ptr<QMainWindow> window = Main(windows);
-        if (!window) {
-            state.SkipWithError("start-up stopped");
+        if (!runChild(arguments)) {
+            state.SkipWithError("the child process did not end well");
             break;
         }
-        QCoreApplication::processEvents();
-
-        state.PauseTiming();
-        window.reset();
-        objWoofinch.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
     }
-    msgbox::installPresenter(previous);
-    setInstallationFolder({});
 }
 
 void BM_StartupOn9MBDatabase(benchmark::State& state)
 {
-    timeStartup(state, databaseOf(9));
+    timeChild(state, {"--startup", databaseOf(9).folder().string()});
 }
 
 void BM_StartupOn90MBDatabase(benchmark::State& state)
 {
-    timeStartup(state, databaseOf(90));
+    timeChild(state, {"--startup", databaseOf(90).folder().string()});
 }
 
 void BM_BareMainWindow(benchmark::State& state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<QMainWindow>();
-        window->showMaximized();
-        QCoreApplication::processEvents();
+    timeChild(state, {"--bare"});
+}
 
-        state.PauseTiming();
-        window.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+// The child: start-up in the given installation folder up to the main window
+// shown and drawn; its end is no part of start-up.
+int startupChild(int argc, char** argv, const char* folder)
+{
+    QApplication application(argc, argv);
+    setInstallationFolder(QString::fromLocal8Bit(folder));
+    AnswerNo answers;
+    msgbox::installPresenter(&answers);
+    const std::unique_ptr<QMainWindow> window = Main({[] { return std::make_unique<frmMain>(); }, [] {}});
+    QCoreApplication::processEvents();
+    std::_Exit(window ? EXIT_SUCCESS : EXIT_FAILURE);
+}
+
+int bareChild(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    QMainWindow window;
+    window.showMaximized();
+    QCoreApplication::processEvents();
+    std::_Exit(EXIT_SUCCESS);
 }
 
 const bool goals = bench::addGoals({{"BM_StartupOn9MBDatabase", "BM_BareMainWindow", 1.5},
@@ -132,6 +155,16 @@ const bool goals = bench::addGoals({{"BM_StartupOn9MBDatabase", "BM_BareMainWind
 
 }  // namespace
 
-BENCHMARK(BM_StartupOn9MBDatabase)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(BM_StartupOn90MBDatabase)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_StartupOn9MBDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_StartupOn90MBDatabase)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(BM_BareMainWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(9)->ReportAggregatesOnly();
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (argc == 3 && std::strcmp(argv[1], "--startup") == 0)
+        return startupChild(argc, argv, argv[2]);
+    if (argc == 2 && std::strcmp(argv[1], "--bare") == 0)
+        return bareChild(argc, argv);
+    return bench::runBenchmarks(argc, argv);
+}

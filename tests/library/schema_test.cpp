@@ -193,7 +193,7 @@ TEST(Schema, AUniqueKeyThatRowsShareIsLeftOutWithTheSharedKeysAndTheRestIsMade)
 {
     TempDatabase database;
     dropIndexes(database);
-    for (const char* key : {"C-7", "C-2", "C-7", "C-2", "C-3", nullptr, nullptr})
+    for (const char* key : std::initializer_list<const char*>{"C-7", "C-2", "C-7", "C-2", "C-3", nullptr, nullptr})
         database.execute("INSERT INTO tblClients (CustID) VALUES (?)", {key ? ado::Variant(key) : ado::Variant(ado::Null{})});
 
     const auto leftOut = addMissingIndexes(database);
