@@ -4,11 +4,13 @@
 // object, the database check, the backup question answered No, the business
 // profile, the main window's load with its purge) until the main window is
 // shown and drawn, then ends. Beside it a new process that shows a bare Qt main
-// window the same way. Both run on the offscreen platform.
+// window the same way. Both run on the offscreen platform. The start-up child
+// begins as the program's main() does: the key derived while Qt starts.
 //
 // Goal (median): at most 1.5 times the bare main window, for both files alike:
 // start-up reads what it needs, not the whole file.
 
+#include "app/shell/DatabaseCheck.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
 #include "app/shell/modMain.h"
@@ -132,8 +134,9 @@ void BM_BareMainWindow(benchmark::State& state)
 // shown and drawn; its end is no part of start-up.
 int startupChild(int argc, char** argv, const char* folder)
 {
-    QApplication application(argc, argv);
     setInstallationFolder(QString::fromLocal8Bit(folder));
+    const std::jthread key = startup::deriveKeyAhead(installationPath());
+    QApplication application(argc, argv);
     AnswerNo answers;
     msgbox::installPresenter(&answers);
     const std::unique_ptr<QMainWindow> window = Main({[] { return std::make_unique<frmMain>(); }, [] {}});

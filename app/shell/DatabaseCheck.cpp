@@ -1,6 +1,7 @@
 #include "app/shell/DatabaseCheck.h"
 
 #include "platform/ado/connection.h"
+#include "platform/ado/keycache.h"
 #include "platform/settings.h"
 
 #include <cstring>
@@ -156,6 +157,13 @@ std::filesystem::path databaseFile(const std::filesystem::path& folder)
 std::filesystem::path backupFile(const std::filesystem::path& folder)
 {
     return folder / "DataBackup" / "kennel_db.wfd";
+}
+
+std::jthread deriveKeyAhead(const std::filesystem::path& folder)
+{
+    return std::jthread([file = databaseFile(folder), password = settings::databasePassword(folder)] {
+        ado::rawKeyFor(file, password);
+    });
 }
 
 std::vector<kennel::schema::LeftOutIndex> checkDatabase(const std::filesystem::path& folder)

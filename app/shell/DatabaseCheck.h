@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace startup {
@@ -14,6 +15,12 @@ namespace startup {
 // The database and its backup copy below an installation folder.
 std::filesystem::path databaseFile(const std::filesystem::path& folder);
 std::filesystem::path backupFile(const std::filesystem::path& folder);
+
+// Derives the database's key on a thread of its own, for the process's key
+// cache: the derivation takes tens of milliseconds, which pass while the
+// application starts instead of in the check. Keep the thread until the
+// program ends; it is joined then.
+std::jthread deriveKeyAhead(const std::filesystem::path& folder);
 
 // Opens the database with its password and reads only what tells a readable
 // kennel database from anything else: its schema and the business profile's

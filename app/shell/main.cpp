@@ -2,7 +2,9 @@
 // main window's event handling carries it from then on.
 
 #include "app/kit/QtMsgBoxPresenter.h"
+#include "app/shell/DatabaseCheck.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/modGlobal.h"
 #include "app/shell/modMain.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 
 int main(int argc, char** argv)
 {
+    // The database's key is derived while Qt starts.
+    const std::jthread key = startup::deriveKeyAhead(installationPath());
     QApplication application(argc, argv);
     kit::QtMsgBoxPresenter presenter;
     msgbox::installPresenter(&presenter);
