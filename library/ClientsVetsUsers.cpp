@@ -168,4 +168,15 @@ RecordsetPtr Woofinch::ValidatePassCode(const std::string& strText)
     return readFrame(Handling::Silent, {}, "SELECT PassCode FROM tblUsers WHERE UserID = ?", {strText});
 }
 
+// Compared exactly as stored, so a code changed meanwhile is left alone.
+bool Woofinch::UpgradePassCode(const std::string& strID, const std::string& strPlain, const std::string& strDigest)
+{
+    long changed = 0;
+    writeFrame(Handling::Silent, {}, [&](Session& session) {
+        session.execute("UPDATE tblUsers SET Passcode = ? WHERE UserID = ? AND Passcode = ? COLLATE BINARY",
+                        {strDigest, strID, strPlain}, &changed);
+    });
+    return changed == 1;
+}
+
 }  // namespace kennel

@@ -78,8 +78,10 @@ std::optional<Query> probe(std::uint8_t code, const DateTime& today)
 RecordsetPtr Woofinch::RefreshFiles(std::uint8_t bytType)
 {
     const auto query = probe(bytType, DateTime::today());
-    if (!query)
+    if (!query) {
+        lastReadFailure_ = ado::AdoError(ado::kSyntaxOrAccessError, "The statement is empty.");
         return nullptr;
+    }
     return readFrame(Handling::Silent, {}, query->sql, query->parameters);
 }
 

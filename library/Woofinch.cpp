@@ -177,8 +177,10 @@ RecordsetPtr Woofinch::readFrame(Handling handling, const Reporting& reporting, 
         RecordsetPtr rows = conDataBase_->Execute(sql, parameters);
         conDataBase_->CommitTrans();
         conDataBase_->Close();
+        lastReadFailure_.reset();
         return rows;
     } catch (const ado::AdoError& error) {
+        lastReadFailure_ = error;
         if (handling == Handling::Silent) {
             if (conDataBase_)
                 conDataBase_->Close();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,10 @@ public:
     RecordsetPtr LoadUsers();
     bool RemovePasswordProtection();
     RecordsetPtr ValidatePassCode(const std::string& strText);
+    // Stores strDigest as the pass code of the user keyed by strID while that
+    // user's row still holds strPlain; true when it did. Silent: a login goes
+    // on whether or not the stored code could be replaced.
+    bool UpgradePassCode(const std::string& strID, const std::string& strPlain, const std::string& strDigest);
     RecordsetPtr LoadCurrentBookings();
     ado::Variant LoadUpdateBookings();  // holds the recordset, or Empty
     RecordsetPtr LoadArrivalsToday();
@@ -149,6 +154,11 @@ public:
 
     // Where error.log lives: the library's folder.
     const std::filesystem::path& folder() const { return folder_; }
+
+    // Why the last probe or load gave no recordset; nothing after one that read.
+    // The silent members show nothing themselves: with this their callers tell
+    // a failure from an empty answer and can say why.
+    const std::optional<ado::AdoError>& lastReadFailure() const { return lastReadFailure_; }
 
 private:
     // The label and box lines that the logging handler writes for a member.
@@ -187,6 +197,7 @@ private:
     std::unique_ptr<ado::Connection> conDataBase_;
     std::string strFunction_;
     std::string strConnect_;
+    std::optional<ado::AdoError> lastReadFailure_;
 };
 
 // What a member's body uses to run its statements inside its frame. With silent

@@ -1,6 +1,8 @@
 #include "library/schema.h"
 
 #include <algorithm>
+#include <cctype>
+#include <set>
 #include <strings.h>
 
 namespace kennel::schema {
@@ -53,7 +55,7 @@ Table bookings()
         run({"Notes"}, K::Text),
         run({"Departed"}, K::FlagNo),
         run({"Vacs"}, K::Text),
-    }), {uniqueKey("BookingID"), {{"Departed", "Client"}}}};
+    }), {uniqueKey("BookingID"), {{"Departed", "Client"}}, {{"DepartDate"}}}};
 }
 
 Table clients()
@@ -142,7 +144,7 @@ Table invoices()
         run({"ClientID"}, K::Text),
         run({"InvDate"}, K::Date),
         run({"XtraSng1", "XtraSng2"}, K::Money),
-    }), {uniqueKey("InvoiceID")}};
+    }), {uniqueKey("InvoiceID"), {{"InvDate"}}}};
 }
 
 Table receipts()
@@ -154,7 +156,7 @@ Table receipts()
         run({"Payment", "BalDue"}, K::Money),
         run({"CustID", "PayType"}, K::Text),
         run({"PayDate"}, K::Date),
-    }), {uniqueKey("ReceiptID")}};
+    }), {uniqueKey("ReceiptID"), {{"CustID"}}, {{"PayDate"}}}};
 }
 
 Table users()
@@ -280,19 +282,28 @@ std::string columnClause(const Column& column)
     return clause;
 }
 
+std::string indexName(const Table& table, const Index& index)
+{
+    std::string name(table.name);
+    for (const auto column : index.columns)
+        name += "_" + std::string(column);
+    return name;
+}
+
+std::string indexStatement(const Table& table, const Index& index)
+{
+    std::string list;
+    for (const auto column : index.columns)
+        list += (list.empty() ? "" : ", ") + std::string(column);
+    return std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + indexName(table, index) + " ON " +
+           std::string(table.name) + " (" + list + ")";
+}
+
 std::vector<std::string> indexStatements(const Table& table)
 {
     std::vector<std::string> statements;
-    for (const auto& index : table.indexes) {
-        std::string name(table.name);
-        std::string list;
-        for (const auto column : index.columns) {
-            name += "_" + std::string(column);
-            list += (list.empty() ? "" : ", ") + std::string(column);
-        }
-        statements.push_back(std::string(index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") + name +
-                             " ON " + std::string(table.name) + " (" + list + ")");
-    }
+    for (const auto& index : table.indexes)
+        statements.push_back(indexStatement(table, index));
     return statements;
 }
 
@@ -321,6 +332,86 @@ void createDeliveredSchema(ado::Connection& connection)
         connection.RollbackTrans();
         throw;
     }
+}
+
+namespace {
+
+// The names of the file's tables or indexes, in lower case (the engine matches them so).
+std::set<std::string> namesOf(ado::Connection& connection, const char* type)
+{
+    std::set<std::string> names;
+    const auto rows = connection.Execute("SELECT lower(name) AS name FROM sqlite_master WHERE type = ?", {type});
+    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
+        names.insert(rows->Field("name").toString());
+    return names;
+}
+
+std::string lowered(std::string_view text)
+{
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+// The values of the index's columns that more than one row shares, in order.
+std::vector<std::string> sharedKeys(ado::Connection& connection, const Table& table, const Index& index)
+{
+    // Rows whose key is empty may share it: a unique index lets them.
+    std::string shown;
+    std::string groups;
+    std::string filled;
+    for (const auto column : index.columns) {
+        const std::string name(column);
+        shown += (shown.empty() ? "" : " || ' / ' || ") + name;
+        groups += (groups.empty() ? "" : ", ") + name;
+        filled += (filled.empty() ? "" : " AND ") + name + " IS NOT NULL";
+    }
+    const auto rows = connection.Execute("SELECT " + shown + " AS Shared FROM " + std::string(table.name) + " WHERE " +
+                                         filled + " GROUP BY " + groups + " HAVING COUNT(*) > 1 ORDER BY " + groups);
+    std::vector<std::string> keys;
+    for (rows->MoveFirst(); !rows->Eof(); rows->MoveNext())
+        keys.push_back(rows->Field("Shared").toString());
+    return keys;
+}
+
+}  // namespace
+
+std::vector<LeftOutIndex> addMissingIndexes(ado::Connection& connection)
+{
+    const std::set<std::string> tables = namesOf(connection, "table");
+    const std::set<std::string> indexes = namesOf(connection, "index");
+    std::vector<std::pair<const Table*, const Index*>> missing;
+    for (const auto& table : deliveredTables()) {
+        if (!tables.contains(lowered(table.name)))
+            continue;
+        for (const auto& index : table.indexes) {
+            if (!indexes.contains(lowered(indexName(table, index))))
+                missing.emplace_back(&table, &index);
+        }
+    }
+    std::vector<LeftOutIndex> leftOut;
+    if (missing.empty())
+        return leftOut;
+
+    connection.BeginTrans();
+    try {
+        for (const auto& [table, index] : missing) {
+            try {
+                connection.Execute(indexStatement(*table, *index));
+            } catch (const ado::AdoError& error) {
+                // A failed statement undoes only itself: the other indexes still come.
+                LeftOutIndex out{std::string(table->name), indexName(*table, *index), {}, error.description()};
+                if (index->unique)
+                    out.sharedKeys = sharedKeys(connection, *table, *index);
+                leftOut.push_back(std::move(out));
+            }
+        }
+        connection.CommitTrans();
+    } catch (...) {
+        connection.RollbackTrans();
+        throw;
+    }
+    return leftOut;
 }
 
 }  // namespace kennel::schema

@@ -52,6 +52,8 @@ const Table* findTable(std::string_view name);
 
 // "CREATE TABLE name (...)" in the engine's dialect.
 std::string createStatement(const Table& table);
+// "table_col_col": the index's name in the file.
+std::string indexName(const Table& table, const Index& index);
 // "CREATE [UNIQUE] INDEX table_col_col ON table (col, col)", one per index.
 std::vector<std::string> indexStatements(const Table& table);
 // The column clause that ALTER TABLE ... ADD COLUMN uses for one column.
@@ -59,5 +61,21 @@ std::string columnClause(const Column& column);
 
 // Creates every delivered table and its indexes on an open connection, in one transaction.
 void createDeliveredSchema(ado::Connection& connection);
+
+// An index that addMissingIndexes could not make.
+struct LeftOutIndex {
+    std::string table;
+    std::string index;
+    std::vector<std::string> sharedKeys;  // a unique key's values that rows share already
+    std::string cause;                    // the engine's words
+};
+
+// Makes each index of the delivered tables that a file made before it lacks
+// (an index of a table the file does not hold is passed over), in one
+// transaction; writes nothing when every index is there. An index that cannot
+// be made, a unique one over keys that rows share above all, is left out and
+// returned, and the others are made all the same. Throws AdoError when the
+// file's list of indexes cannot be read or the transaction fails.
+std::vector<LeftOutIndex> addMissingIndexes(ado::Connection& connection);
 
 }  // namespace kennel::schema

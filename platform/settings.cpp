@@ -33,7 +33,9 @@ std::string trimmed(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-std::string environmentName(const std::string& key)
+}  // namespace
+
+std::string environmentVariable(const std::string& key)
 {
     std::string name = "WOOFINCH_" + key;
     std::transform(name.begin(), name.end(), name.begin(),
@@ -41,13 +43,8 @@ std::string environmentName(const std::string& key)
     return name;
 }
 
-}  // namespace
-
-std::string value(const std::filesystem::path& folder, const std::string& key)
+std::optional<std::string> fileValue(const std::filesystem::path& folder, const std::string& key)
 {
-    if (const char* fromEnvironment = std::getenv(environmentName(key).c_str()))
-        return fromEnvironment;
-
     std::ifstream file(folder / "woofinch.conf");
     std::string line;
     while (std::getline(file, line)) {
@@ -58,8 +55,27 @@ std::string value(const std::filesystem::path& folder, const std::string& key)
         if (equals != std::string::npos && trimmed(entry.substr(0, equals)) == key)
             return trimmed(entry.substr(equals + 1));
     }
+    return std::nullopt;
+}
+
+std::string builtInValue(const std::string& key)
+{
     const auto fallback = defaults().find(key);
     return fallback == defaults().end() ? std::string() : fallback->second;
+}
+
+Source sourceOf(const std::filesystem::path& folder, const std::string& key)
+{
+    if (std::getenv(environmentVariable(key).c_str()))
+        return Source::Environment;
+    return fileValue(folder, key) ? Source::File : Source::BuiltIn;
+}
+
+std::string value(const std::filesystem::path& folder, const std::string& key)
+{
+    if (const char* fromEnvironment = std::getenv(environmentVariable(key).c_str()))
+        return fromEnvironment;
+    return fileValue(folder, key).value_or(builtInValue(key));
 }
 
 std::string databasePassword(const std::filesystem::path& folder)

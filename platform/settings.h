@@ -4,6 +4,7 @@
 // WOOFINCH_<KEY in upper case>. Secrets read here are never logged or shown.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace settings {
@@ -22,5 +23,16 @@ std::string value(const std::filesystem::path& folder, const std::string& key);
 
 // The database password of the installation in the folder.
 std::string databasePassword(const std::filesystem::path& folder);
+
+// Where a key's value comes from: what to name when it is wrong.
+enum class Source { Environment, File, BuiltIn };
+Source sourceOf(const std::filesystem::path& folder, const std::string& key);
+// "WOOFINCH_<KEY>".
+std::string environmentVariable(const std::string& key);
+// The value the settings file gives the key, without the environment; nothing
+// when the file does not name it.
+std::optional<std::string> fileValue(const std::filesystem::path& folder, const std::string& key);
+// The built-in default of a key; empty for none.
+std::string builtInValue(const std::string& key);
 
 }  // namespace settings

@@ -194,6 +194,8 @@ void GroomingEditor::createControls()
     datBox->setCalendarPopup(true);
     datBox->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     datBox->setFixedWidth(twipsToPixels(1695));
+    // The earliest date stands for none: the picker then shows nothing.
+    datBox->setSpecialValueText(QStringLiteral(" "));
     datBox->setDate(QDate::currentDate());
 
     lblTax = new QLabel(this);
@@ -567,8 +569,20 @@ void GroomingEditor::clearEntries()
     lblTax->clear();
 }
 
+void GroomingEditor::clearDateIn()
+{
+    datBox->setDate(datBox->minimumDate());
+}
+
+bool GroomingEditor::hasDateIn() const
+{
+    return datBox->date() != datBox->minimumDate();
+}
+
 bool GroomingEditor::validateVisit() const
 {
+    if (!hasDateIn())
+        return fault(QStringLiteral("Please enter the Date In before saving! "), datBox);
     if (txtBox[20]->text().isEmpty())
         return fault(QStringLiteral("Please enter the Time In before saving! "), txtBox[20]);
     if (!optBox[0]->isChecked() && !optBox[1]->isChecked())

@@ -106,11 +106,14 @@ public:
     void clearEntries();
     // Shows or hides an other-work box with its heading (0: body, 1: feet).
     void showDetails(int which, bool shown);
+    // Date In shows no date, as a row without one has; the checks then ask for it.
+    void clearDateIn();
+    bool hasDateIn() const;
 
     // The first fee box holding text that is no number; null when none does.
     QLineEdit* firstNonNumericFee() const;
-    // The checks the add and update windows share, in their order: Time In and
-    // its AM or PM, the fees, the other-work details, the groomer. On the first
+    // The checks the add and update windows share, in their order: Date In,
+    // Time In and its AM or PM, the fees, the other-work details, the groomer. On the first
     // that fails, shows its message, moves the focus there and returns false.
     bool validateVisit() const;
     // Shows the message (critical, application title), moves the focus and returns false.

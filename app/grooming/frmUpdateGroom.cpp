@@ -167,8 +167,11 @@ bool frmUpdateGroom::copySelectedRow()
     e.txtBox[1]->setText(cell(grooming::colCode));
     e.txtBox[30]->setText(cell(grooming::colBreed));
     e.txtBox[19]->setText(cell(grooming::colTelephone));
+    // A row without a date clears the picker: no other row's date may stay there.
     if (const auto date = grooming::GroomList::storedDate(row); date && date->isValid())
         e.datBox->setDate(*date);
+    else
+        e.clearDateIn();
     const QString timeIn = cell(grooming::colTimeIn);
     e.txtBox[20]->setText(timePart(timeIn));
     // A stored time with neither half leaves both clear, so that Save asks.

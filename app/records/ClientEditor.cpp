@@ -1,6 +1,7 @@
 #include "app/records/ClientEditor.h"
 
 #include "app/kit/OptionPair.h"
+#include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
 #include "app/kit/VetList.h"
 #include "app/kit/WindowLook.h"
@@ -175,7 +176,9 @@ kennel::TextArray ClientEditor::record(const QString& key) const
     strText[kZip + 1] = txtBox[kZip]->text().toUpper().toStdString();
     strText[kEmail + 1] = txtBox[kEmail]->text().toLower().toStdString();
     strText[11] = rtBox->toPlainText().toStdString();
-    strText[12] = strText[1] + ", " + strText[2];
+    // The names as they are stored, so that " Adams " never reads "Adams , Amy".
+    strText[12] = (kit::withoutBlanks(txtBox[0]->text()) + QStringLiteral(", ") + kit::withoutBlanks(txtBox[1]->text()))
+                      .toStdString();
     strText[13] = optBox[0]->isChecked() ? "NO" : optBox[1]->isChecked() ? "YES" : "";
     strText[14] = cboBox->currentText().toStdString();
     return strText;

@@ -144,6 +144,11 @@ bool passCodeAccepts(const QString& storedPassCode, const QString& entry)
     return sameText(entry, storedPassCode.toLower());
 }
 
+bool inDigestForm(const QString& storedPassCode)
+{
+    return hasDigestScheme(storedPassCode.toStdString());
+}
+
 bool masterPasswordAccepts(const std::string& setting, const QString& entry)
 {
     const auto digest = parseDigest(setting);

@@ -27,6 +27,10 @@ QString makePassCode(const QString& password);
 // damaged digest is neither form and opens nothing.
 bool passCodeAccepts(const QString& storedPassCode, const QString& entry);
 
+// Whether a stored pass code is in the digest form (well formed or not); a
+// code in the plain form is stored as a digest after its user's next login.
+bool inDigestForm(const QString& storedPassCode);
+
 // Whether an entry, already in lower case, is the master password. The setting
 // holds a pass code in digest form; an empty setting means there is none, and a
 // setting in any other form opens nothing.

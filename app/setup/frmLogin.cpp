@@ -104,11 +104,13 @@ void frmLogin::FillUserLists()
 {
     cboBox[0]->clear();
     passCodes_.clear();
+    userIDs_.clear();
     usersRead_ = setup::forEachUser([this](const ado::Recordset& row) {
         const QString name = kit::cellText(row.Field("UserName"));
         QString passCode = QString::fromStdString(row.Field("PassCode").toString());
         cboBox[0]->addItem(name);
         passCodes_.push_back(std::move(passCode));
+        userIDs_.push_back(row.Field("UserID").toString());
     });
     cboBox[0]->setCurrentIndex(cboBox[0]->count() > 0 ? 0 : -1);
 }
@@ -126,6 +128,25 @@ bool frmLogin::opensSelectedUser(const QString& entry) const
     return setup::passCodeAccepts(passCodes_[static_cast<std::size_t>(selected)], entry);
 }
 
+// A user stored before pass codes were digests keeps the plain code only until
+// this login: the entry that opened it is now stored as its digest. When that
+// cannot be stored, the login goes on all the same and the next one tries again.
+void frmLogin::storeDigestOfPlainPassCode(const QString& entry)
+{
+    const int selected = cboBox[0]->currentIndex();
+    if (selected < 0 || !objWoofinch)
+        return;
+    const auto user = static_cast<std::size_t>(selected);
+    if (setup::inDigestForm(passCodes_[user]))
+        return;
+    const QString digest = setup::makePassCode(entry);
+    if (digest.isEmpty())
+        return;
+    kit::Hourglass busy;
+    if (objWoofinch->UpgradePassCode(userIDs_[user], passCodes_[user].toStdString(), digest.toStdString()))
+        passCodes_[user] = digest;
+}
+
 void frmLogin::cmdOK_Click()
 {
     if (intFailedAttempts == kAttemptsAllowed) {
@@ -136,7 +157,12 @@ void frmLogin::cmdOK_Click()
         ExitProgram();
     }
     const QString entry = txtBox->text().toLower();
-    if (opensSelectedUser(entry) || setup::masterPasswordAccepts(setting(settings::kMasterPassword), entry)) {
+    if (opensSelectedUser(entry)) {
+        storeDigestOfPlainPassCode(entry);
+        hide();
+        return;
+    }
+    if (setup::masterPasswordAccepts(setting(settings::kMasterPassword), entry)) {
         hide();
         return;
     }

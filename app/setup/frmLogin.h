@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -40,8 +41,10 @@ private:
     void FillUserLists();
     void cmdOK_Click();
     bool opensSelectedUser(const QString& entry) const;
+    void storeDigestOfPlainPassCode(const QString& entry);
 
     std::vector<QString> passCodes_;  // paired by position with the names
+    std::vector<std::string> userIDs_;  // likewise
     bool usersRead_ = false;
     short intFailedAttempts = 0;
 };

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <iostream>
 
-[[noreturn]] inline void endProcessNow()
+[[noreturn]] inline void endProcessNow(int exitStatus = EXIT_SUCCESS)
 {
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);
-    std::quick_exit(EXIT_SUCCESS);
+    std::quick_exit(exitStatus);
 }

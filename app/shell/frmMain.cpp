@@ -11,7 +11,6 @@
 #include "app/shell/MainMenu.h"
 #include "app/shell/frmAbout.h"
 #include "app/shell/modGlobal.h"
-#include "platform/shell/shell.h"
 
 #include <QDate>
 #include <QLocale>
@@ -182,7 +181,7 @@ void frmMain::run(const mainmenu::Item& item)
         kit::arrangeIcons(area_);
         return;
     case A::ShowHelp:
-        shell::openHelp(installationFolder().toStdString());
+        OpenHelpPage();
         return;
     case A::VisitHomePage:
         visitMakerHomePage();
@@ -202,26 +201,43 @@ bool frmMain::probesFindRecords(const mainmenu::Item& item)
     for (const mainmenu::Probe& probe : item.probes) {
         if (probe.code == 0)
             break;
-        if (!probeFindsRecords(probe)) {
+        std::string cause;
+        switch (this->probe(probe, cause)) {
+        case ProbeAnswer::Found:
+            continue;
+        case ProbeAnswer::NoneFound:
             kit::windowMsgBox(warningText(probe), msgbox::vbExclamation);
+            return false;
+        case ProbeAnswer::Failed:
+            // Records that exist are never reported missing.
+            kit::windowMsgBox(QStringLiteral("The records could not be read, so nothing was opened.\r\n\r\n") +
+                                  QString::fromStdString(cause),
+                              msgbox::vbExclamation);
             return false;
         }
     }
     return true;
 }
 
-bool frmMain::probeFindsRecords(const mainmenu::Probe& probe)
+frmMain::ProbeAnswer frmMain::probe(const mainmenu::Probe& probe, std::string& cause)
 {
-    // A probe that fails or gives no recordset finds nothing, as an empty table does.
     rsShared.reset();
     try {
         if (objWoofinch)
             rsShared = objWoofinch->RefreshFiles(probe.code);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        cause = error.what();
     }
-    const bool found = rsShared && !(rsShared->Eof() && rsShared->Bof());
+    if (!rsShared) {
+        if (cause.empty() && objWoofinch && objWoofinch->lastReadFailure())
+            cause = objWoofinch->lastReadFailure()->description();
+        if (cause.empty())
+            cause = "The library object is missing.";
+        return ProbeAnswer::Failed;
+    }
+    const bool found = !(rsShared->Eof() && rsShared->Bof());
     CloseRecordset();
-    return found;
+    return found ? ProbeAnswer::Found : ProbeAnswer::NoneFound;
 }
 
 void frmMain::openTarget(const mainmenu::Item& item)

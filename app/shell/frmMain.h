@@ -9,6 +9,8 @@
 
 #include <QMainWindow>
 
+#include <string>
+
 class QMdiArea;
 class QMenu;
 
@@ -38,7 +40,9 @@ private:
 
     void run(const mainmenu::Item& item);
     bool probesFindRecords(const mainmenu::Item& item);
-    static bool probeFindsRecords(const mainmenu::Probe& probe);
+    enum class ProbeAnswer { Found, NoneFound, Failed };
+    // Failed: nothing read, the reason in `cause`.
+    static ProbeAnswer probe(const mainmenu::Probe& probe, std::string& cause);
     void openTarget(const mainmenu::Item& item);
     void showAbout();
 

@@ -2,13 +2,19 @@
 // main window's event handling carries it from then on.
 
 #include "app/kit/QtMsgBoxPresenter.h"
+#include "app/shell/DatabaseCheck.h"
 #include "app/shell/frmMain.h"
+#include "app/shell/modGlobal.h"
 #include "app/shell/modMain.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char** argv)
 {
+    // The database's key is derived while Qt starts.
+    const std::jthread key = startup::deriveKeyAhead(installationPath());
     QApplication application(argc, argv);
     kit::QtMsgBoxPresenter presenter;
     msgbox::installPresenter(&presenter);
@@ -16,6 +22,6 @@ int main(int argc, char** argv)
     const std::unique_ptr<QMainWindow> mainWindow = Main({[] { return std::make_unique<frmMain>(); }, {}});
     // Start-up that stopped leaves nothing to run.
     if (!mainWindow)
-        return 0;
+        return EXIT_FAILURE;
     return application.exec();
 }

@@ -8,9 +8,11 @@
 #include "platform/shell/shell.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 std::unique_ptr<kennel::Woofinch> objWoofinch;
@@ -91,19 +93,68 @@ QString ReadRegistryString(const QString& keyPath, const QString& valueName, boo
     return text;
 }
 
+namespace {
+
+// How long an opener is watched: one that runs on with the page open ended well.
+constexpr int kOpenerWatchMilliseconds = 20000;
+constexpr int kOpenerPollMilliseconds = 100;
+
+void showNotOpened(const QString& what, const QString& why)
+{
+    kit::windowMsgBox(QStringLiteral("Woofinch could not open ") + what + QStringLiteral(".\r\n\r\n") + why,
+                      msgbox::vbExclamation + msgbox::vbOKOnly);
+}
+
+// A box naming what could not be opened: at once when the opener did not
+// start, later when it ends with a failure. Nothing waits for it meanwhile.
+void tellWhenNotOpened(const shell::Watch& watch, const QString& what, const QString& opener)
+{
+    if (!watch) {
+        showNotOpened(what, QStringLiteral("The program that opens it (%1) could not be started.").arg(opener));
+        return;
+    }
+    auto* timer = new QTimer(QCoreApplication::instance());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kOpenerWatchMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, watch, what, opener, deadline] {
+        const std::optional<int> status = watch->exitStatus();
+        if (!status && std::chrono::steady_clock::now() < deadline)
+            return;
+        timer->deleteLater();
+        if (status && *status != 0)
+            showNotOpened(what, QStringLiteral("The program that opens it (%1) reported a failure (exit status %2).")
+                                    .arg(opener)
+                                    .arg(*status));
+    });
+    timer->start(kOpenerPollMilliseconds);
+}
+
+}  // namespace
+
 void OpenWebPage(const QString& address)
 {
     const QString command = ReadRegistryString(QStringLiteral("htmlfile\\shell\\open\\command"), QString(),
                                                true, false, true, false, false, false, false, false);
-    shell::startCommandLine((command + QLatin1Char(' ') + address).toStdString(), shell::WindowStyle::Normal);
+    const std::string line = (command + QLatin1Char(' ') + address).toStdString();
+    const std::vector<std::string> arguments = shell::splitCommandLine(line);
+    tellWhenNotOpened(shell::startWatched(line, shell::WindowStyle::Normal), QStringLiteral("the web page ") + address,
+                      QString::fromStdString(arguments.empty() ? std::string() : arguments.front()));
 }
 
-void ExitProgram()
+void OpenHelpPage()
+{
+    const auto folder = installationPath();
+    tellWhenNotOpened(shell::openHelp(folder),
+                      QStringLiteral("the help file ") +
+                          QString::fromStdString((folder / "Help" / "woofinch help.html").string()),
+                      QString::fromLatin1(shell::kDesktopOpener));
+}
+
+void ExitProgram(int exitStatus)
 {
     reports::DataReport::release();
     objWoofinch.reset();
     conRptData.reset();
     makeInstallationFolderCurrent();
     kit::showDefaultPointer();
-    endProcessNow();
+    endProcessNow(exitStatus);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -46,11 +47,16 @@ QString ReadRegistryString(const QString& keyPath, const QString& valueName, boo
                            bool performanceData, bool users, bool trailingBackslash);
 // Opens a web page in the system's browser: the registry's command for web
 // pages (HKEY_CLASSES_ROOT\htmlfile\shell\open\command), a blank and the
-// address, started in a normal window without waiting; failures are silent.
+// address, started in a normal window without waiting. When that program
+// cannot be started, or ends with a failure, a box names the page.
 void OpenWebPage(const QString& address);
+// Opens "Help/woofinch help.html" of the installation with the desktop's
+// opener, without waiting; a box names the file when that fails.
+void OpenHelpPage();
 // The orderly end: releases the shared objects, makes the installation folder
 // current and ends the process at once, without any window's closing handler.
-[[noreturn]] void ExitProgram();
+// A start that cannot go on ends with a failure status.
+[[noreturn]] void ExitProgram(int exitStatus = EXIT_SUCCESS);
 // The folder the program runs from.
 QString installationFolder();
 

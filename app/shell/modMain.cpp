@@ -3,6 +3,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/RuntimeError.h"
 #include "app/setup/frmNewConfig.h"
+#include "app/shell/DatabaseCheck.h"
 #include "app/shell/EndProcess.h"
 #include "app/shell/frmSplash.h"
 #include "app/shell/modGlobal.h"
@@ -36,17 +37,17 @@ std::filesystem::path folderPath()
 
 std::filesystem::path databaseFile()
 {
-    return folderPath() / "kennel" / "kennel_db.wfd";
-}
-
-std::filesystem::path backupFolder()
-{
-    return folderPath() / "DataBackup";
+    return startup::databaseFile(folderPath());
 }
 
 std::filesystem::path backupFile()
 {
-    return backupFolder() / "kennel_db.wfd";
+    return startup::backupFile(folderPath());
+}
+
+std::filesystem::path backupFolder()
+{
+    return backupFile().parent_path();
 }
 
 // Opening the database reads it, which rolls back what a crash left half written.
@@ -56,39 +57,18 @@ void openDatabase(ado::Connection& connection)
     connection.Open();
 }
 
-// Why the database cannot be read, or nothing when it can: it opens, the engine
-// finds every page sound, and it holds the business profile's table.
-std::optional<std::string> databaseFault()
+// One box with the cause and the remedy that fits it; then the program ends,
+// with a failure status, before anything could be typed into a database that
+// cannot keep it.
+[[noreturn]] void endWithUnreadableDatabase(const ado::AdoError& error)
 {
-    ado::Connection connection;
-    try {
-        openDatabase(connection);
-        connection.Check();
-        connection.Execute("SELECT COUNT(*) FROM tblConfig");
-        return std::nullopt;
-    } catch (const ado::AdoError& error) {
-        if (error.number() == ado::kSyntaxOrAccessError)
-            return "The file '" + databaseFile().string() +
-                   "' holds no kennel records: it is empty or not a Woofinch database.";
-        return error.description();
-    }
-}
-
-// One box with the cause and where the last good copy is; then the program
-// ends, before anything could be typed into a database that cannot keep it.
-[[noreturn]] void endWithUnreadableDatabase(const std::string& cause)
-{
+    kit::showHourglass();
+    const startup::Diagnosis diagnosis = startup::diagnose(folderPath(), error);
     kit::showDefaultPointer();
-    std::error_code error;
-    const std::string copy =
-        std::filesystem::is_regular_file(backupFile(), error)
-            ? "The last good copy of your database is " + backupFile().string() +
-                  ". To restore it, close Woofinch, move the unreadable file out of the folder " +
-                  databaseFile().parent_path().string() + " and copy the backup copy into it. "
-            : "There is no backup copy of your database in the folder " + backupFolder().string() + ". ";
-    msgbox::MsgBox("The database cannot be read.\r\n\r\n" + cause + "\r\n\r\n" + copy,
+    msgbox::MsgBox("The database cannot be read.\r\n\r\n" + diagnosis.cause +
+                       (diagnosis.remedy.empty() ? "" : "\r\n\r\n" + diagnosis.remedy),
                    msgbox::vbCritical + msgbox::vbOKOnly, " ERROR - DATABASE CANNOT BE READ");
-    ExitProgram();
+    ExitProgram(EXIT_FAILURE);
 }
 
 // True when another copy holds the instance lock; otherwise this copy holds it
@@ -165,7 +145,7 @@ bool holdsDatabaseCopy(const std::filesystem::path& folder)
     return false;
 }
 
-// Only a database that opens and passes the engine's check is copied, through
+// Only a database that opens and passes the engine's full check is copied, through
 // the engine, into a file beside the backup that takes its place once complete:
 // the last good copy is never replaced by a torn or damaged one.
 bool replaceBackupCopy()
@@ -175,7 +155,7 @@ bool replaceBackupCopy()
         openDatabase(database);
         database.Check();
     } catch (const ado::AdoError& error) {
-        endWithUnreadableDatabase(error.description());
+        endWithUnreadableDatabase(error);
     }
     try {
         database.BackupTo(backupFile());
@@ -245,7 +225,7 @@ std::unique_ptr<QMainWindow> Main(const StartupWindows& windows)
         return nullptr;
     if (!found) {
         showDatabaseNotFound();
-        ExitProgram();
+        ExitProgram(EXIT_FAILURE);
     }
     if (!attempt(CheckDatabase) || !attempt(BackupDatabase) || !attempt(LoadConfiguration))
         return nullptr;
@@ -271,14 +251,8 @@ bool DatabaseExists()
     kit::showHourglass();
     makeInstallationFolderCurrent();
     std::error_code error;
-    const auto status = std::filesystem::status(databaseFile(), error);
-    // Only a regular file counts; when the test itself fails, the database is
-    // taken to be there.
-    bool found = true;
-    if (status.type() == std::filesystem::file_type::not_found)
-        found = false;
-    else if (!error)
-        found = std::filesystem::is_regular_file(status);
+    // Anything of the file's name counts; what is not a file, the check tells.
+    const bool found = std::filesystem::status(databaseFile(), error).type() != std::filesystem::file_type::not_found;
     kit::showDefaultPointer();
     return found;
 }
@@ -286,8 +260,15 @@ bool DatabaseExists()
 void CheckDatabase()
 {
     kit::showHourglass();
-    if (const auto fault = databaseFault())
-        endWithUnreadableDatabase(*fault);
+    std::vector<kennel::schema::LeftOutIndex> leftOut;
+    try {
+        leftOut = startup::checkDatabase(folderPath());
+    } catch (const ado::AdoError& error) {
+        endWithUnreadableDatabase(error);
+    }
+    // Start-up goes on without those indexes; the log says which keys stand in the way.
+    if (!leftOut.empty())
+        appendStartupErrorBlock(folderPath(), ado::kUnspecifiedError, startup::describeLeftOut(leftOut));
     kit::showDefaultPointer();
 }
 
@@ -321,9 +302,11 @@ void LoadConfiguration()
 {
     rsShared = objWoofinch ? objWoofinch->LoadConfig() : nullptr;
     // A profile that cannot be read is no first run.
-    if (!rsShared)
-        endWithUnreadableDatabase(
-            databaseFault().value_or("The database '" + databaseFile().string() + "' could not be read."));
+    if (!rsShared) {
+        const auto failure = objWoofinch ? objWoofinch->lastReadFailure() : std::nullopt;
+        endWithUnreadableDatabase(failure.value_or(
+            ado::AdoError(ado::kUnspecifiedError, "The database '" + databaseFile().string() + "' could not be read.")));
+    }
     if (rsShared->Eof() && rsShared->Bof()) {
         sngTaxRate = 0;
         // Returns when the window hides itself after a save; abandoning it ends the process.

@@ -24,18 +24,21 @@ struct StartupWindows {
 // process inside.
 std::unique_ptr<QMainWindow> Main(const StartupWindows& windows);
 
-// Makes the installation folder current and tells whether it holds the
-// database as a regular file; true also when the test itself fails.
+// Makes the installation folder current and tells whether anything stands
+// under the database's name; true also when the test itself fails.
 bool DatabaseExists();
-// Opens the database, which rolls back what a crash left half written, and has
-// it checked; when it cannot be read, says why and where the last good copy is
-// in one box and ends the program.
+// Opens the database, which rolls back what a crash left half written, reads
+// its schema and profile table, and makes the indexes an older file lacks
+// (those that keys shared by several rows keep out are named in error.log).
+// When it cannot be read, says why and the remedy that fits in one box and
+// ends the program with a failure status.
 void CheckDatabase();
 // Asks whether to back the database up and, on Yes, copies it into DataBackup.
 void BackupDatabase();
-// Replaces the copy in DataBackup with a checked copy of the database; false
-// when no copy could be written (the earlier one stays). A database that fails
-// the check is not copied: the program says so and ends.
+// Replaces the copy in DataBackup with a copy of the database that passed the
+// engine's full check; false when no copy could be written (the earlier one
+// stays). A database that fails the check is not copied: the program says so
+// and ends.
 bool CopyDatabase();
 // Reads the business profile into strCompany, sngTaxRate and sngDayCareFee;
 // without one, the first-run window has the user enter it. A profile that

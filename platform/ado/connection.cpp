@@ -29,7 +29,8 @@ std::string quoted(const std::filesystem::path& file)
 AdoError damaged(const std::filesystem::path& file, const std::string& finding = {})
 {
     return AdoError(kUnspecifiedError,
-                    "The database " + quoted(file) + " is damaged" + (finding.empty() ? "." : ": " + finding));
+                    "The database " + quoted(file) + " is damaged" + (finding.empty() ? "." : ": " + finding),
+                    Cause::Damaged);
 }
 
 bool fileUsable(const std::filesystem::path& file)
@@ -47,9 +48,12 @@ bool folderWritable(const std::filesystem::path& file)
 AdoError noPermission(const std::filesystem::path& file)
 {
     if (!fileUsable(file) || folderWritable(file))
-        return AdoError(kUnspecifiedError, "There is no permission to read and change the file " + quoted(file) + ".");
-    return AdoError(kUnspecifiedError, "The folder " + quoted(file.parent_path()) +
-                                           " cannot be written: no change to the database can be saved there.");
+        return AdoError(kUnspecifiedError, "There is no permission to read and change the file " + quoted(file) + ".",
+                        Cause::NoPermission);
+    return AdoError(kUnspecifiedError,
+                    "The folder " + quoted(file.parent_path()) +
+                        " cannot be written: no change to the database can be saved there.",
+                    Cause::NoPermission);
 }
 
 // A failure told by its cause, with the file it concerns, so that the user
@@ -60,9 +64,17 @@ AdoError failure(sqlite3* db, const std::filesystem::path& file)
         return AdoError(kUnspecifiedError, "The database engine failed.");
     switch (sqlite3_errcode(db) & 0xFF) {
     case SQLITE_NOTADB:
-        return AdoError(kUnspecifiedError, "The file " + quoted(file) +
-                                               " cannot be read with the database password: the password is "
-                                               "wrong or the file is not a Woofinch database.");
+        return AdoError(kUnspecifiedError,
+                        "The file " + quoted(file) +
+                            " cannot be read with the database password: the password is "
+                            "wrong or the file is not a Woofinch database.",
+                        Cause::Unreadable);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return AdoError(kUnspecifiedError,
+                        "Another program or user is using the database " + quoted(file) +
+                            " at this moment. Try again when it is done.",
+                        Cause::Busy);
     case SQLITE_CORRUPT:
         return damaged(file);
     case SQLITE_PERM:
@@ -75,8 +87,10 @@ AdoError failure(sqlite3* db, const std::filesystem::path& file)
         [[fallthrough]];
     case SQLITE_IOERR:
     case SQLITE_FULL:
-        return AdoError(kUnspecifiedError, "A disk or file-system error stopped the work on " + quoted(file) + ": " +
-                                               sqlite3_errmsg(db) + ".");
+        return AdoError(kUnspecifiedError,
+                        "A disk or file-system error stopped the work on " + quoted(file) + ": " +
+                            sqlite3_errmsg(db) + ".",
+                        Cause::DiskFailure);
     default:
         return AdoError(kUnspecifiedError, sqlite3_errmsg(db));
     }
@@ -220,8 +234,17 @@ void Connection::Open()
     if (db_)
         throw AdoError(kUnspecifiedError, "The connection is already open.");
     std::error_code error;
-    if (!std::filesystem::is_regular_file(file_, error))
-        throw AdoError(kUnspecifiedError, "Could not find file '" + file_.string() + "'.");
+    const auto status = std::filesystem::status(file_, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw AdoError(kUnspecifiedError, "Could not find file '" + file_.string() + "'.", Cause::Missing);
+    if (error)
+        throw AdoError(kUnspecifiedError, "Could not find file '" + file_.string() + "': " + error.message() + ".");
+    if (!std::filesystem::is_regular_file(status))
+        throw AdoError(kUnspecifiedError,
+                       "'" + file_.string() + "' is not a file: " +
+                           (std::filesystem::is_directory(status) ? "a folder" : "something other than a file") +
+                           " stands where the database file belongs.",
+                       Cause::NotAFile);
 
     // Each connection lives on one thread: the engine need not lock for it.
     sqlite3* db = openFile(file_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX);

@@ -67,8 +67,9 @@ std::vector<char*> environmentWithoutSettings()
 }
 
 // Starts the program with its arguments and leaves a thread behind to reap it,
-// so that nothing waits for it and it leaves no zombie.
-bool spawn(const std::vector<std::string>& arguments, WindowStyle style)
+// so that nothing waits for it and it leaves no zombie; the thread records how
+// it ended.
+Watch spawn(const std::vector<std::string>& arguments, WindowStyle style)
 {
     FileActions actions;
     if (style == WindowStyle::Hidden) {
@@ -84,16 +85,21 @@ bool spawn(const std::vector<std::string>& arguments, WindowStyle style)
     std::vector<char*> environment = environmentWithoutSettings();
     pid_t child = 0;
     if (posix_spawnp(&child, argv[0], actions.get(), nullptr, argv.data(), environment.data()) != 0)
-        return false;
+        return nullptr;
+    auto ending = std::make_shared<Ending>();
     try {
-        std::thread([child] {
-            while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        std::thread([child, ending] {
+            int status = 0;
+            pid_t reaped;
+            while ((reaped = waitpid(child, &status, 0)) < 0 && errno == EINTR) {
             }
+            if (reaped == child)
+                ending->record(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
         }).detach();
     } catch (const std::system_error&) {
         // No thread to spare: the program runs all the same and is reaped at our exit.
     }
-    return true;
+    return ending;
 }
 
 }  // namespace
@@ -123,18 +129,23 @@ std::vector<std::string> splitCommandLine(std::string_view commandLine)
     return arguments;
 }
 
-bool startCommandLine(std::string_view commandLine, WindowStyle style)
+Watch startWatched(std::string_view commandLine, WindowStyle style)
 {
     const std::vector<std::string> arguments = splitCommandLine(commandLine);
     if (arguments.empty() || arguments.front().empty())
-        return false;
+        return nullptr;
     const bool refused = std::any_of(arguments.begin() + 1, arguments.end(), [](const std::string& argument) {
         return isAddress(argument) && !isWebAddress(argument);
     });
-    return !refused && spawn(arguments, style);
+    return refused ? nullptr : spawn(arguments, style);
 }
 
-bool openHelp(const std::filesystem::path& installationFolder)
+bool startCommandLine(std::string_view commandLine, WindowStyle style)
+{
+    return startWatched(commandLine, style) != nullptr;
+}
+
+Watch openHelp(const std::filesystem::path& installationFolder)
 {
     return spawn({kDesktopOpener, (installationFolder / "Help" / "woofinch help.html").string()},
                  WindowStyle::Normal);

@@ -4,7 +4,10 @@
 // caller never waits for them; they get the caller's environment without its
 // WOOFINCH_ settings.
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,14 +27,34 @@ enum class WindowStyle { Hidden, Normal };
 // are ordinary characters.
 std::vector<std::string> splitCommandLine(std::string_view commandLine);
 
-// Starts the command line and returns at once; true when the program started.
-// Refuses (false, nothing started) an empty line and an argument that is an
-// address of any scheme but http or https. The program is looked up in PATH
-// unless it names a path. The finished program is reaped in the background.
+// How a program started without waiting ended, written by the thread that
+// reaps it: nothing while it runs, then its exit status (128 + the signal's
+// number when a signal ended it).
+class Ending {
+public:
+    std::optional<int> exitStatus() const
+    {
+        const int status = status_.load();
+        return status < 0 ? std::nullopt : std::optional<int>(status);
+    }
+    void record(int status) { status_.store(status); }
+
+private:
+    std::atomic<int> status_{-1};
+};
+// Null when the program did not start.
+using Watch = std::shared_ptr<const Ending>;
+
+// Starts the command line and returns at once; null when nothing started.
+// Refuses an empty line and an argument that is an address of any scheme but
+// http or https. The program is looked up in PATH unless it names a path. The
+// finished program is reaped in the background, which records how it ended.
+Watch startWatched(std::string_view commandLine, WindowStyle style);
+// The same, for a caller that only asks whether the program started.
 bool startCommandLine(std::string_view commandLine, WindowStyle style);
 
 // Opens "Help/woofinch help.html" below the installation folder with the
-// desktop's opener; true when the opener started.
-bool openHelp(const std::filesystem::path& installationFolder);
+// desktop's opener; null when the opener did not start.
+Watch openHelp(const std::filesystem::path& installationFolder);
 
 }  // namespace shell

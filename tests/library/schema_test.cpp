@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace testing_support;
 
 namespace {
@@ -116,4 +118,92 @@ TEST(Schema, OnlyTheCreatorTablesAreLookedUpBeyondTheDelivered)
     EXPECT_EQ(kennel::schema::findTable("tblInventory")->columns.size(), 41u);
     EXPECT_EQ(kennel::schema::findTable("tblEquipment")->columns.size(), 29u);
     EXPECT_FALSE(kennel::schema::findTable("tblNothing"));
+}
+
+namespace {
+
+// The names of the file's own indexes (not the engine's automatic ones), sorted.
+std::vector<std::string> indexNames(TempDatabase& database)
+{
+    std::vector<std::string> names;
+    const auto rows = database.execute(
+        "SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL ORDER BY name");
+    for (std::size_t row = 0; row < rows->rowCount(); ++row)
+        names.push_back(rows->value(row, 0).toString());
+    return names;
+}
+
+void dropIndexes(TempDatabase& database)
+{
+    for (const std::string& name : indexNames(database))
+        database.execute("DROP INDEX " + name);
+}
+
+std::vector<kennel::schema::LeftOutIndex> addMissingIndexes(TempDatabase& database)
+{
+    ado::Connection connection;
+    connection.setDataSource(database.file(), kTestPassword);
+    connection.Open();
+    return kennel::schema::addMissingIndexes(connection);
+}
+
+}  // namespace
+
+TEST(Schema, ThePurgeAndThePaymentHistorySearchThroughAnIndex)
+{
+    TempDatabase database;
+    const std::pair<const char*, const char*> cases[] = {
+        {"DELETE FROM tblInvoices WHERE InvDate <= ?", "tblInvoices_InvDate"},
+        {"DELETE FROM tblBookings WHERE DepartDate <= ?", "tblBookings_DepartDate"},
+        {"DELETE FROM tblreceipts WHERE PayDate <= ?", "tblreceipts_PayDate"},
+        {"SELECT ReceiptID, CustID, Client, Payment, PayDate FROM tblReceipts WHERE CustID = ?", "tblreceipts_CustID"},
+    };
+    for (const auto& [sql, index] : cases) {
+        SCOPED_TRACE(sql);
+        const auto plan = database.execute(std::string("EXPLAIN QUERY PLAN ") + sql, {"2024-01-01 00:00:00"});
+        ASSERT_EQ(plan->rowCount(), 1u);
+        EXPECT_NE(plan->Field("detail").toString().find(std::string("USING INDEX ") + index), std::string::npos)
+            << plan->Field("detail").toString();
+    }
+}
+
+TEST(Schema, AFileWithoutItsIndexesGetsEachOfThemAndOnlyThose)
+{
+    TempDatabase database;
+    const std::vector<std::string> delivered = indexNames(database);
+    ASSERT_FALSE(delivered.empty());
+    dropIndexes(database);
+    database.execute("DROP TABLE tblVendor");  // a table the file lacks keeps lacking its indexes
+
+    EXPECT_TRUE(addMissingIndexes(database).empty());
+
+    std::vector<std::string> expected;
+    for (const std::string& name : delivered) {
+        if (name.rfind("tblVendor_", 0) != 0)
+            expected.push_back(name);
+    }
+    EXPECT_EQ(indexNames(database), expected);
+    // A second run finds them all there and writes nothing.
+    const auto changes = database.scalar("PRAGMA schema_version");
+    EXPECT_TRUE(addMissingIndexes(database).empty());
+    EXPECT_EQ(database.scalar("PRAGMA schema_version"), changes);
+}
+
+TEST(Schema, AUniqueKeyThatRowsShareIsLeftOutWithTheSharedKeysAndTheRestIsMade)
+{
+    TempDatabase database;
+    dropIndexes(database);
+    for (const char* key : std::initializer_list<const char*>{"C-7", "C-2", "C-7", "C-2", "C-3", nullptr, nullptr})
+        database.execute("INSERT INTO tblClients (CustID) VALUES (?)", {key ? ado::Variant(key) : ado::Variant(ado::Null{})});
+
+    const auto leftOut = addMissingIndexes(database);
+
+    ASSERT_EQ(leftOut.size(), 1u);
+    EXPECT_EQ(leftOut[0].table, "tblClients");
+    EXPECT_EQ(leftOut[0].index, "tblClients_CustID");
+    EXPECT_EQ(leftOut[0].sharedKeys, (std::vector<std::string>{"C-2", "C-7"}));
+    const auto made = indexNames(database);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "tblClients_CustID"), 0);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "tblClients_LName"), 1);
+    EXPECT_EQ(std::count(made.begin(), made.end(), "tblVets_VetID"), 1);
 }

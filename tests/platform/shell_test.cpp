@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
+#include <thread>
 #include <fstream>
 #include <poll.h>
 #include <sys/stat.h>
@@ -152,7 +155,7 @@ TEST(CommandLine, StartedProgramsGetNoneOfTheProgramsSettings)
         [](const std::filesystem::path& program) {
             return shell::startCommandLine(program.string() + " https://a.example/", WindowStyle::Hidden);
         },
-        [](const std::filesystem::path&) { return shell::openHelp("/opt/kennel"); },
+        [](const std::filesystem::path&) { return shell::openHelp("/opt/kennel") != nullptr; },
     };
     for (const auto& start : starts) {
         testing_support::TempFolder folder;
@@ -221,4 +224,29 @@ TEST(InstanceLock, WithoutARuntimeFolderTheLockIsPerUserInTmp)
         EXPECT_TRUE(lockTakenSeenFromAnotherProcess(name));
     }
     std::filesystem::remove(file);
+}
+
+TEST(CommandLine, TheWatchTellsWhetherTheProgramStartedAndHowItEnded)
+{
+    struct Case {
+        const char* line;
+        std::optional<int> ending;  // nothing: it did not start
+    };
+    const Case cases[] = {
+        {"true", 0},
+        {"sh -c \"exit 3\"", 3},
+        {"sh -c \"kill -9 $$\"", 128 + 9},
+        {"no-such-program-anywhere", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const shell::Watch watch = shell::startWatched(c.line, WindowStyle::Hidden);
+        ASSERT_EQ(watch != nullptr, c.ending.has_value());
+        if (!watch)
+            continue;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!watch->exitStatus() && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_EQ(watch->exitStatus(), c.ending);
+    }
 }

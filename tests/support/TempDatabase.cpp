@@ -3,6 +3,7 @@
 #include "library/schema.h"
 
 #include <cstdlib>
+#include <fstream>
 
 namespace testing_support {
 namespace {
@@ -65,6 +66,15 @@ std::string TempDatabase::scalar(const std::string& sql, const ado::Parameters& 
 long TempDatabase::count(const std::string& table)
 {
     return std::stol(scalar("SELECT COUNT(*) FROM " + table));
+}
+
+void TempDatabase::damagePageOf(const std::string& name)
+{
+    constexpr std::streamoff kPageSize = 4096;
+    const long page = std::stol(scalar("SELECT rootpage FROM sqlite_master WHERE name = ?", {name}));
+    std::fstream out(file(), std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp((page - 1) * kPageSize + kPageSize / 2);
+    out << std::string(64, '\x5a');
 }
 
 }  // namespace testing_support

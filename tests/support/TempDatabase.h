@@ -36,6 +36,9 @@ public:
     // The first column of the first row of a query, as text ("" when no row).
     std::string scalar(const std::string& sql, const ado::Parameters& parameters = {});
     long count(const std::string& table);
+    // Overwrites part of the first page of a table or index in the file, as a
+    // disk fault would: the file still opens, reading that page fails.
+    void damagePageOf(const std::string& name);
 
 private:
     TempFolder folder_;

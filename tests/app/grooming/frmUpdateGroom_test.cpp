@@ -371,3 +371,21 @@ TEST(UpdateGroomCatalog, TheMainWindowKnowsTheWindowByItsName)
     EXPECT_NE(opener, nullptr);
     kit::setWindowOpener(QStringLiteral("frmUpdateGroom"), opener);
 }
+
+TEST_F(UpdateGroomTest, ARowWithoutADateInClearsThePickerAndSaveAsksForIt)
+{
+    database.execute("UPDATE tblGrooming SET DateIn = NULL WHERE GroomID = 'G-2'");
+    reopen();
+    clickRow(0);
+    ASSERT_EQ(editor().datBox->date(), weekAgo);
+
+    clickRow(1);
+    EXPECT_EQ(editor().datBox->text(), QLatin1String(" "));
+    boxes.answerDefault();
+    save();
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "Please enter the Date In before saving! ");
+    EXPECT_EQ(focused(), editor().datBox);
+    EXPECT_EQ(stored("G-2", "DateIn"), "");
+}

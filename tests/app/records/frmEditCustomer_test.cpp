@@ -183,6 +183,32 @@ TEST_F(EditCustomerTest, EmptiedNamesAreWrittenAsTheyStandAndNoCloses)
     EXPECT_FALSE(windowOpen());
 }
 
+TEST_F(EditCustomerTest, TheFullNameIsBuiltFromTheNamesAsTheyAreStored)
+{
+    struct Case {
+        const char* last;
+        const char* first;
+        const char* fullName;
+    };
+    const Case cases[] = {
+        {" Adams ", "Amy", "Adams, Amy"},
+        {"Adams", "  Amy ", "Adams, Amy"},
+        {" de Vries", "Jan  ", "de Vries, Jan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.last);
+        openWindow();
+        click("C-1");
+        editor().txtBox[0]->setText(QString::fromUtf8(c.last));
+        editor().txtBox[1]->setText(QString::fromUtf8(c.first));
+        boxes.answer(msgbox::vbNo);
+
+        window->cmdSave->click();
+
+        EXPECT_EQ(stored("C-1", "FullName"), c.fullName);
+    }
+}
+
 TEST_F(EditCustomerTest, AFailedUpdateKeepsTheEntriesAndTheChoice)
 {
     database.execute("CREATE TRIGGER refuse BEFORE UPDATE ON tblClients BEGIN SELECT RAISE(ABORT, 'refused'); END");

@@ -314,3 +314,43 @@ TEST_F(LoginTest, TheWindowIsABorderlessDialogOfItsOwn)
     EXPECT_EQ(window.parentWidget(), nullptr);
     EXPECT_TRUE(window.windowTitle().endsWith(".2    User LogIn"));
 }
+
+TEST_F(LoginTest, APlainPassCodeIsStoredAsItsDigestAfterItsUsersLoginOnly)
+{
+    writeSettings("master_password = " + codeOf("sesame") + "\n");
+    struct Case {
+        const char* entry;
+        bool opens;
+        bool digested;
+    };
+    const Case cases[] = {
+        {"PLAIN22", true, true},
+        {"wrong", false, false},
+        {"sesame", true, false},  // the master password tells nothing of the user's own
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        db.execute("DELETE FROM tblUsers");
+        addUser("WFU-2", "amy", "Plain22");
+        frmLogin window;
+        present(window);
+        if (!c.opens)
+            boxes.answer(msgbox::vbOK);
+
+        tryPassword(window, QString::fromUtf8(c.entry));
+
+        EXPECT_EQ(window.isVisible(), !c.opens);
+        const QString stored = QString::fromStdString(passCodeOf("WFU-2"));
+        EXPECT_EQ(setup::inDigestForm(stored), c.digested);
+        if (c.digested) {
+            EXPECT_TRUE(setup::passCodeAccepts(stored, QStringLiteral("plain22")));
+            EXPECT_FALSE(setup::passCodeAccepts(stored, QStringLiteral("plain23")));
+            frmLogin again;
+            present(again);
+            tryPassword(again, QStringLiteral("plain22"));
+            EXPECT_FALSE(again.isVisible());
+        } else {
+            EXPECT_EQ(stored, QStringLiteral("Plain22"));
+        }
+    }
+}

@@ -3,9 +3,11 @@
 
 #include "app/kit/WindowCatalog.h"
 #include "app/reports/DataReport.h"
+#include "app/records/frmEditCustomer.h"
 #include "app/reports/Report.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
+#include "tests/platform/ScopedEnvironment.h"
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
@@ -18,9 +20,14 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -282,17 +289,110 @@ TEST_F(MainWindowTest, AnOpenWindowIsShownAgainWithoutReloadingWhileItsProbesSti
     EXPECT_EQ(childWindows().size(), 1);
 }
 
-TEST_F(MainWindowTest, AProbeThatFailsWarnsAsAnEmptyTableDoes)
+TEST_F(MainWindowTest, AProbeThatFailsSaysTheRecordsCouldNotBeReadAndOpensNothing)
 {
     const Registered booking("frmAddBooking", openStandIn<frmBookingStandIn>);
+    struct Case {
+        const char* what;
+        void (*arrange)(testing_support::TempDatabase& database);
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"a table that is missing", [](testing_support::TempDatabase& database) { database.execute("DROP TABLE tblVets"); },
+         "no such table: tblVets"},
+        {"a damaged page", [](testing_support::TempDatabase& database) { database.damagePageOf("tblVets_VetID"); },
+         "' is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempDatabase installation;
+        setInstallationFolder(QString::fromStdString(installation.folder().string()));
+        installation.execute("INSERT INTO tblClients (CustID) VALUES ('C-1')");
+        installation.execute("INSERT INTO tblVets (VetID) VALUES ('V-1')");
+        c.arrange(installation);
+        load();
+
+        boxes.answerDefault();
+        choose("mnuFileAddBooking");
+
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_THAT(boxes.last().prompt, testing::StartsWith("The records could not be read, so nothing was opened.\r\n\r\n"));
+        EXPECT_THAT(boxes.last().prompt, testing::HasSubstr(c.cause));
+        EXPECT_EQ(boxes.last().style, msgbox::vbExclamation);
+        EXPECT_EQ(frmBookingStandIn::loads, 0);
+        boxes.clear();
+        window.reset();
+    }
+}
+
+TEST_F(MainWindowTest, WhileAnotherProgramHoldsTheDatabaseTheCommandSaysSoAndOpensOnceItIsFree)
+{
     addClient("C-1");
-    database.execute("DROP TABLE tblVets");
     load();
+    ado::Connection otherProgram;
+    otherProgram.setDataSource(database.file(), testing_support::kTestPassword);
+    otherProgram.Open();
+    otherProgram.Execute("BEGIN EXCLUSIVE");
 
     boxes.answerDefault();
-    choose("mnuFileAddBooking");
-    EXPECT_EQ(boxes.last().prompt, kNoVetsToBook);
-    EXPECT_EQ(frmBookingStandIn::loads, 0);
+    choose("mnuManageClients");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().prompt, "The records could not be read, so nothing was opened.\r\n\r\n"
+                                   "Another program or user is using the database '" +
+                                       database.file().string() + "' at this moment. Try again when it is done.");
+    EXPECT_TRUE(childWindows().isEmpty());
+
+    otherProgram.Execute("COMMIT");
+    choose("mnuManageClients");
+    EXPECT_EQ(boxes.shown().size(), 1u);
+    ASSERT_EQ(childWindows().size(), 1);
+    EXPECT_NE(qobject_cast<frmEditCustomer*>(childWindows().front()->widget()), nullptr);
+}
+
+TEST_F(MainWindowTest, HelpOrAWebPageThatCannotBeOpenedSaysWhatCouldNotBeOpened)
+{
+    struct Case {
+        const char* what;
+        const char* item;
+        const char* opener;  // the desktop opener's script; nullptr: there is none
+        std::string prompt;
+    };
+    const std::string help = "Woofinch could not open the help file " + database.folder().string() +
+                             "/Help/woofinch help.html.\r\n\r\nThe program that opens it (xdg-open) ";
+    const std::string page = "Woofinch could not open the web page https://www.woofinch.example/index.html.\r\n\r\n"
+                             "The program that opens it (xdg-open) ";
+    const Case cases[] = {
+        {"help, no opener", "mnuHelpShowHelp", nullptr, help + "could not be started."},
+        {"help, an opener that fails", "mnuHelpShowHelp", "exit 4", help + "reported a failure (exit status 4)."},
+        {"home page, no opener", "mnuHelpMarshfen", nullptr, page + "could not be started."},
+        {"home page, an opener that fails", "mnuHelpMarshfen", "exit 3", page + "reported a failure (exit status 3)."},
+    };
+    testing_support::TempFolder config;
+    const ScopedEnvironment noRegistry("XDG_CONFIG_HOME", config.path().string());
+    load();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::TempFolder bin;
+        if (c.opener) {
+            std::ofstream(bin.path() / "xdg-open") << "#!/bin/sh\n" << c.opener << "\n";
+            std::filesystem::permissions(bin.path() / "xdg-open", std::filesystem::perms::owner_all);
+        }
+        const ScopedEnvironment path("PATH", bin.path().string());
+        boxes.clear();
+        boxes.answerDefault();
+
+        choose(c.item);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (boxes.shown().empty() && std::chrono::steady_clock::now() < limit) {
+            QCoreApplication::processEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(boxes.last().prompt, c.prompt);
+        EXPECT_EQ(boxes.last().style, msgbox::vbExclamation + msgbox::vbOKOnly);
+        EXPECT_EQ(boxes.last().title, "Woofinch");
+    }
 }
 
 TEST_F(MainWindowTest, EachProbingCommandWarnsWithItsOwnTextOnAnEmptyDatabase)

@@ -18,6 +18,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -182,38 +183,22 @@ TEST_F(Startup, ASecondCopySaysSoAndEndsWithoutTouchingTheDatabaseOrTheLog)
 
 TEST_F(Startup, WithoutTheDatabaseFileSaysSoAndEndsInTheInstallationFolder)
 {
-    struct Case {
-        const char* what;
-        void (*arrange)(const std::filesystem::path& file);
-    };
-    const Case cases[] = {
-        {"missing", [](const std::filesystem::path& file) { std::filesystem::remove(file); }},
-        {"a folder of that name",
-         [](const std::filesystem::path& file) {
-             std::filesystem::remove(file);
-             std::filesystem::create_directory(file);
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.arrange(database.file());
-        EchoingMsgBox boxes;
-        EXPECT_EXIT(
-            {
-                std::filesystem::current_path(elsewhere.path());
-                reportStateAtExit();
-                Main(windowsThatMustNotLoad());
-            },
-            testing::ExitedWithCode(0),
-            AllOf(HasSubstr(echoed(" ERROR - DATABASE NOT FOUND", msgbox::vbCritical,
-                                   "Database Not Found.\r\n\r\nThe database must reside in the folder "
-                                   "where it was originally installed.")),
-                  HasSubstr("current folder: " + database.folder().string() + "\n"),
-                  HasSubstr("objWoofinch released")));
-    }
+    std::filesystem::remove(database.file());
+    EchoingMsgBox boxes;
+    EXPECT_EXIT(
+        {
+            std::filesystem::current_path(elsewhere.path());
+            reportStateAtExit();
+            Main(windowsThatMustNotLoad());
+        },
+        testing::ExitedWithCode(EXIT_FAILURE),
+        AllOf(HasSubstr(echoed(" ERROR - DATABASE NOT FOUND", msgbox::vbCritical,
+                               "Database Not Found.\r\n\r\nThe database must reside in the folder "
+                               "where it was originally installed.")),
+              HasSubstr("current folder: " + database.folder().string() + "\n"), HasSubstr("objWoofinch released")));
 }
 
-TEST_F(Startup, DatabaseExistsTakesOnlyARegularFileAndMakesTheInstallationFolderCurrent)
+TEST_F(Startup, DatabaseExistsTellsWhetherAnythingBearsItsNameAndMakesTheInstallationFolderCurrent)
 {
     struct Case {
         const char* what;
@@ -223,12 +208,12 @@ TEST_F(Startup, DatabaseExistsTakesOnlyARegularFileAndMakesTheInstallationFolder
     const Case cases[] = {
         {"the delivered file", [](const std::filesystem::path&) {}, true},
         {"missing", [](const std::filesystem::path& kennel) { std::filesystem::remove_all(kennel); }, false},
-        {"a folder of that name",
+        {"a folder of that name, which the check tells",
          [](const std::filesystem::path& kennel) {
              std::filesystem::remove(kennel / "kennel_db.wfd");
              std::filesystem::create_directory(kennel / "kennel_db.wfd");
          },
-         false},
+         true},
         {"a test that fails (a link loop on the way)",
          [](const std::filesystem::path& kennel) {
              std::filesystem::remove_all(kennel);
@@ -511,43 +496,82 @@ TEST_F(Startup, ACommitCutShortIsRolledBackBeforeTheBackupCopiesIt)
     EXPECT_EQ(firstValue(*backup, "SELECT BalDue AS Value FROM tblClients WHERE CustID = 'C-1'"), "40");
 }
 
-TEST_F(Startup, ADatabaseThatCannotBeReadIsNoFirstRunAndNeverCostsTheBackup)
+TEST_F(Startup, ADatabaseThatCannotBeReadGetsTheRemedyThatFitsTheCauseAndNeverCostsTheBackup)
 {
     using Path = std::filesystem::path;
+    enum class Backup { Good, Empty };
     struct Case {
         const char* what;
-        void (*damage)(const Path& file);
+        void (*damage)(testing_support::TempDatabase& installation);
+        Backup backup;
+        const char* environmentPassword;  // nullptr: none set
         const char* cause;
-        bool asOrdinaryUser;
+        const char* remedy;  // nullptr: the box advises nothing about the file
+        bool asOrdinaryUser = false;
     };
     const Case cases[] = {
-        {"cut short", [](const Path& file) { std::filesystem::resize_file(file, std::filesystem::file_size(file) / 8192 * 4096); },
-         "' is damaged", false},
-        {"cut to nothing", [](const Path& file) { std::filesystem::resize_file(file, 0); },
-         "' holds no kennel records: it is empty or not a Woofinch database.", false},
+        {"a wrong password in the setting",
+         [](testing_support::TempDatabase& installation) {
+             std::ofstream(installation.folder() / "woofinch.conf") << "database_password = not-it\n";
+         },
+         Backup::Good, nullptr, "' does not open with the database password.",
+         "||The database password setting database_password in {folder}/woofinch.conf does not open the file; "
+         "the file itself is sound. Set it to the password the database was made with, and do not replace the "
+         "database file. "},
+        {"a wrong password in the environment", [](testing_support::TempDatabase&) {}, Backup::Good, "not-it",
+         "' does not open with the database password.",
+         "||The database password setting in the environment variable WOOFINCH_DATABASE_PASSWORD does not open "
+         "the file; the file itself is sound."},
+        {"a damaged page that start-up reads, with a good backup",
+         [](testing_support::TempDatabase& installation) { installation.damagePageOf("tblConfig"); }, Backup::Good,
+         nullptr, "' is damaged", "||The last good copy of your database is {backup}. To restore it"},
+        {"an empty file with an empty backup",
+         [](testing_support::TempDatabase& installation) { std::filesystem::resize_file(installation.file(), 0); }, Backup::Empty, nullptr,
+         "' is empty: it holds no kennel records.",
+         "||There is no good copy of your database: the backup copy {backup} is empty. "},
+        {"a folder in the file's place",
+         [](testing_support::TempDatabase& installation) {
+             std::filesystem::remove(installation.file());
+             std::filesystem::create_directory(installation.file());
+         },
+         Backup::Good, nullptr, "' is not a file: a folder stands where the database file belongs.",
+         "||Move it out of the way and put the database file back in its place. "},
+        {"cut short",
+         [](testing_support::TempDatabase& installation) {
+             std::filesystem::resize_file(installation.file(),
+                                          std::filesystem::file_size(installation.file()) / 8192 * 4096);
+         },
+         Backup::Good, nullptr, "' is damaged", "||The last good copy of your database is {backup}. "},
         {"random bytes",
-         [](const Path& file) {
+         [](testing_support::TempDatabase& installation) {
              std::mt19937 bytes(7);
-             std::ofstream out(file, std::ios::binary | std::ios::trunc);
+             std::ofstream out(installation.file(), std::ios::binary | std::ios::trunc);
              for (int i = 0; i < 65536; ++i)
                  out.put(static_cast<char>(bytes()));
          },
+         Backup::Good, nullptr,
          "' cannot be read with the database password: the password is wrong or the file is not a Woofinch database.",
-         false},
+         "||The last good copy of your database is {backup}. "},
         {"not encrypted",
-         [](const Path& file) {
-             std::filesystem::remove(file);
-             ado::Connection::Create(file, "");
+         [](testing_support::TempDatabase& installation) {
+             std::filesystem::remove(installation.file());
+             ado::Connection::Create(installation.file(), "");
          },
-         "' cannot be read with the database password", false},
-        {"a wrong password in the settings",
-         [](const Path& file) {
-             std::ofstream(file.parent_path().parent_path() / "woofinch.conf") << "database_password = not-it\n";
-         },
-         "' cannot be read with the database password", false},
+         Backup::Good, nullptr, "' cannot be read with the database password",
+         "||The last good copy of your database is {backup}. "},
         {"no permission to read it",
-         [](const Path& file) { std::filesystem::permissions(file, std::filesystem::perms::none); },
-         "There is no permission to read and change the file '", true},
+         [](testing_support::TempDatabase& installation) {
+             std::filesystem::permissions(installation.file(), std::filesystem::perms::none);
+         },
+         Backup::Good, nullptr, "There is no permission to read and change the file '", nullptr, true},
+    };
+    const auto filled = [](std::string text, const Path& folder, const Path& backup) {
+        for (const auto& [mark, value] : {std::pair{std::string("{folder}"), folder.string()},
+                                          std::pair{std::string("{backup}"), backup.string()}}) {
+            if (const auto at = text.find(mark); at != std::string::npos)
+                text.replace(at, mark.size(), value);
+        }
+        return text;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -557,12 +581,21 @@ TEST_F(Startup, ADatabaseThatCannotBeReadIsNoFirstRunAndNeverCostsTheBackup)
         const auto backup = installation.folder() / "DataBackup" / "kennel_db.wfd";
         std::filesystem::create_directory(backup.parent_path());
         std::filesystem::copy_file(installation.file(), backup);
+        if (c.backup == Backup::Empty)
+            std::filesystem::resize_file(backup, 0);
         const std::string earlierCopy = fileText(backup);
         for (const Path& folder : {installation.folder(), installation.folder() / "kennel", runtime.path(), config.path()})
             testing_support::openToEveryone(folder);
-        c.damage(installation.file());
+        c.damage(installation);
+        std::optional<ScopedEnvironment> password;
+        if (c.environmentPassword)
+            password.emplace("WOOFINCH_DATABASE_PASSWORD", c.environmentPassword);
         EchoingMsgBox boxes;
 
+        // Where the file is not at fault, the box advises nothing about copies.
+        const testing::Matcher<const std::string&> remedy =
+            c.remedy ? testing::Matcher<const std::string&>(HasSubstr(filled(c.remedy, installation.folder(), backup)))
+                     : Not(HasSubstr("copy of your database"));
         EXPECT_EXIT(
             {
                 if (c.asOrdinaryUser && !testing_support::becomeOrdinaryUser())
@@ -570,11 +603,10 @@ TEST_F(Startup, ADatabaseThatCannotBeReadIsNoFirstRunAndNeverCostsTheBackup)
                 QTimer::singleShot(0, reportFirstRunWindow);
                 Main(windowsThatMustNotLoad());
             },
-            testing::ExitedWithCode(0),
+            testing::ExitedWithCode(EXIT_FAILURE),
             AllOf(HasSubstr("[ ERROR - DATABASE CANNOT BE READ|" + std::to_string(msgbox::vbCritical) +
                             "] The database cannot be read.||"),
-                  HasSubstr(c.cause), HasSubstr("'" + installation.file().string() + "'"),
-                  HasSubstr("||The last good copy of your database is " + backup.string() + ". "),
+                  HasSubstr(c.cause), HasSubstr("'" + installation.file().string() + "'"), remedy,
                   Not(HasSubstr("[Woofinch|")), Not(HasSubstr("first-run window"))));
 
         EXPECT_EQ(fileText(backup), earlierCopy);
@@ -594,9 +626,95 @@ TEST_F(Startup, AProfileThatCannotBeReadEndsTheProgramInsteadOfAskingForANewOne)
             QTimer::singleShot(0, reportFirstRunWindow);
             LoadConfiguration();
         },
-        testing::ExitedWithCode(0),
+        testing::ExitedWithCode(EXIT_FAILURE),
         AllOf(HasSubstr("] The database cannot be read.||The file '" + database.file().string() +
-                        "' cannot be read with the database password"),
-              HasSubstr("There is no backup copy of your database in the folder " + path("DataBackup").string()),
+                        "' does not open with the database password.||The database password setting "
+                        "database_password in " + path("woofinch.conf").string() + " does not open the file"),
               Not(HasSubstr("first-run window"))));
+}
+
+namespace {
+
+// A file as made before its indexes were: none but the engine's own.
+void dropIndexes(testing_support::TempDatabase& database)
+{
+    const auto names = database.execute("SELECT name FROM sqlite_master WHERE type = 'index' AND sql IS NOT NULL");
+    for (std::size_t row = 0; row < names->rowCount(); ++row)
+        database.execute("DROP INDEX " + names->value(row, 0).toString());
+}
+
+}  // namespace
+
+TEST_F(Startup, AFileMadeBeforeItsIndexesGetsThemSoTwoSavesOfOneKeyStoreOneRow)
+{
+    addProfile();
+    dropIndexes(database);
+    testing_support::ScriptedMsgBox boxes;
+    boxes.answer(msgbox::vbNo);
+
+    ASSERT_NE(Main(windows()), nullptr);
+
+    EXPECT_FALSE(std::filesystem::exists(path("error.log")));
+    kennel::Woofinch first{database.folder()};
+    kennel::Woofinch second{database.folder()};
+    kennel::TextArray record(15, "Walsh");
+    record[0] = "C-5";
+    kennel::TextArray sameKey = record;
+    EXPECT_TRUE(first.AddClient(record));
+    boxes.answerDefault();
+    EXPECT_FALSE(second.AddClient(sameKey));
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM tblClients WHERE CustID = 'C-5'"), "1");
+}
+
+TEST_F(Startup, KeysThatRowsAlreadyShareKeepTheirIndexOutAndOneLogBlockNamesThem)
+{
+    addProfile();
+    dropIndexes(database);
+    for (const char* key : {"C-7", "C-7", "C-8"})
+        database.execute("INSERT INTO tblClients (CustID) VALUES (?)", {key});
+    for (const char* key : {"R-1", "R-1"})
+        database.execute("INSERT INTO tblreceipts (ReceiptID) VALUES (?)", {key});
+    testing_support::ScriptedMsgBox boxes;
+    boxes.answer(msgbox::vbNo);
+
+    ASSERT_NE(Main(windows()), nullptr);
+
+    const std::string log = fileText(path("error.log"));
+    EXPECT_THAT(log, HasSubstr("The index tblClients_CustID of the table tblClients was not made: these keys stand in "
+                               "more than one row of tblClients: C-7. "));
+    EXPECT_THAT(log, HasSubstr("The index tblreceipts_ReceiptID of the table tblreceipts was not made: these keys "
+                               "stand in more than one row of tblreceipts: R-1. "));
+    const auto blocks = [&log] {
+        std::size_t count = 0;
+        for (auto at = log.find("SubMain Load Procedure"); at != std::string::npos; at = log.find("SubMain Load Procedure", at + 1))
+            ++count;
+        return count;
+    };
+    EXPECT_EQ(blocks(), 1u);
+    for (const char* made : {"tblClients_LName", "tblVets_VetID", "tblreceipts_CustID"})
+        EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = ?", {made}), "1") << made;
+    EXPECT_EQ(database.scalar("SELECT COUNT(*) FROM sqlite_master WHERE name = 'tblClients_CustID'"), "0");
+}
+
+// Start-up reads the schema and the profile alone; damage elsewhere shows when
+// those records are read, or when the full check runs before a backup.
+TEST_F(Startup, DamageThatStartupDoesNotReadStopsTheBackupAndKeepsTheEarlierCopy)
+{
+    addProfile();
+    database.execute("INSERT INTO tblClients (CustID) VALUES ('C-1')");
+    const auto backup = path("DataBackup/kennel_db.wfd");
+    std::filesystem::create_directory(backup.parent_path());
+    std::filesystem::copy_file(database.file(), backup);
+    const std::string earlierCopy = fileText(backup);
+    database.damagePageOf("tblClients");
+    EchoingMsgBox boxes;
+    boxes.answer(msgbox::vbYes);
+
+    EXPECT_EXIT(Main(windowsThatMustNotLoad()), testing::ExitedWithCode(EXIT_FAILURE),
+                AllOf(HasSubstr(echoed("Woofinch", kBackupQuestionStyle, kBackupQuestion)),
+                      HasSubstr("] The database cannot be read.||The database '" + database.file().string() +
+                                "' is damaged"),
+                      HasSubstr("||The last good copy of your database is " + backup.string() + ". ")));
+
+    EXPECT_EQ(fileText(backup), earlierCopy);
 }
