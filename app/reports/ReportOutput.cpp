@@ -61,6 +61,7 @@ void preparePrinter(const ReportPages& pages, QPrinter& printer)
     printer.setFullPage(true);
     // The job's name, the title of a PDF printed to file and the file the dialog offers.
     printer.setDocName(pages.layout().name);
+    printer.setCreator(QStringLiteral("Woofinch"));
     printer.setPageLayout(letterLayout(pages));
 }
 
