@@ -2,6 +2,11 @@
 BUILD := build
 INSTALL := $(BUILD)/install
 JOBS ?= $(shell nproc)
+# The test programs and benchmarks are built only for `make test` and `make bench`;
+# `make run` turns them off and `make build` keeps what the build folder was last given.
+TESTS ?=
+run: TESTS := OFF
+test bench: TESTS := ON
 
 .PHONY: all deps configure build run test bench clean
 
@@ -11,7 +16,8 @@ deps:
 	@scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		$(if $(TESTS),-DWOOFINCH_BUILD_TESTS=$(TESTS)) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -22,7 +28,7 @@ run: build
 	@cd $(INSTALL) && ./woofinch
 
 test: build
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure --no-tests=error -j $(JOBS)
 
 # Every benchmark runs to its end; the run fails when any of them failed.
 bench: build

@@ -8,6 +8,16 @@ std::optional<Font> sized(const std::optional<double>& points)
     return points ? std::optional<Font>(regular(*points)) : std::nullopt;
 }
 
+// "Client Address List", "Vendor - Supplier Address List".
+QString documentName(const ReportDefinition& definition)
+{
+    QString name = QString::fromLatin1(definition.caption).trimmed();
+    if (name.startsWith(QLatin1Char('-')))
+        name = name.mid(1).trimmed();
+    // The print dialog offers the name as a file in the current folder.
+    return name.replace(QLatin1Char('/'), QLatin1Char('-'));
+}
+
 }  // namespace
 
 Layout buildLayout(const ReportDefinition& definition, const QString& webAddress)
@@ -15,6 +25,7 @@ Layout buildLayout(const ReportDefinition& definition, const QString& webAddress
     const Frame& frame = definition.frame;
     const int span = frame.right - frame.left;
     Layout layout;
+    layout.name = documentName(definition);
     layout.width = definition.width;
     layout.orientation = definition.orientation;
     // Left 400 and bottom 1000 on every report; the portrait sheets take 500

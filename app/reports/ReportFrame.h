@@ -7,7 +7,9 @@
 
 namespace reports {
 
-// webAddress is the maker's web address that the page footer prints.
+// The layout's name is the report's caption without the application title,
+// fit for a file name. webAddress is the maker's web address that the page
+// footer prints.
 Layout buildLayout(const ReportDefinition& definition, const QString& webAddress);
 
 }  // namespace reports

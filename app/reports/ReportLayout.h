@@ -63,6 +63,7 @@ struct Margins {
 };
 
 struct Layout {
+    QString name;              // the document's name: print job, PDF title, print-to-file name
     Font font;                 // the report's own font
     int width = 0;             // report width
     Orientation orientation = Orientation::Portrait;

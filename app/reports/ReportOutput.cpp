@@ -50,6 +50,7 @@ void renderToPdf(const ReportPages& pages, const QString& path)
     writer.setResolution(static_cast<int>(kTwipsPerInch));
     writer.setPageLayout(letterLayout(pages));
     writer.setCreator(QStringLiteral("Woofinch"));
+    writer.setTitle(pages.layout().name);
     if (!drawPages(pages, writer, kTwipsPerInch, [&] { return writer.newPage(); }, 0,
                    pages.pageCount() - 1))
         throw RuntimeError(ado::kUnspecifiedError, "The file " + path.toStdString() + " cannot be written.");
@@ -58,6 +59,9 @@ void renderToPdf(const ReportPages& pages, const QString& path)
 void preparePrinter(const ReportPages& pages, QPrinter& printer)
 {
     printer.setFullPage(true);
+    // The job's name, the title of a PDF printed to file and the file the dialog offers.
+    printer.setDocName(pages.layout().name);
+    printer.setCreator(QStringLiteral("Woofinch"));
     printer.setPageLayout(letterLayout(pages));
 }
 

@@ -13,11 +13,12 @@ inline constexpr long kPrinterError = 482;
 
 class ReportPages;
 
-// Writes every page to a PDF file on Letter paper. Throws RuntimeError when
-// the file cannot be written.
+// Writes every page to a PDF file on Letter paper, titled with the layout's
+// name. Throws RuntimeError when the file cannot be written.
 void renderToPdf(const ReportPages& pages, const QString& path);
 
-// Sets the printer's paper and orientation for the pages.
+// Sets the printer's paper and orientation for the pages, and the document
+// name to the layout's.
 void preparePrinter(const ReportPages& pages, QPrinter& printer);
 
 // Prints the pages the printer's range selects (all when none). Throws

@@ -11,8 +11,15 @@
 #include "tests/support/ScriptedMsgBox.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
 
 using namespace reports;
 using report_testing::ReportTest;
@@ -150,6 +157,59 @@ TEST_F(OpenReportTest, AFailingStepShowsNoReportAndOnlyTheTrappingFormTellsIt)
     EXPECT_EQ(failure->number(), ado::kUnspecifiedError);
     EXPECT_TRUE(previews().isEmpty());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(OpenReportTest, EveryPdfIsTitledWithTheReportsName)
+{
+    const struct {
+        ReportId id;
+        const char* name;
+    } cases[] = {
+        {ReportId::rptAddressList, "Client Address List"},
+        {ReportId::rptVendors, "Vendor - Supplier Address List"},
+        {ReportId::rptPastDue, "Accounts With Balance Due"},
+        {ReportId::rptInvoice, "Invoice"},
+    };
+    for (const auto& [id, name] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(OpenReport(area.get(), id, QStringLiteral("K-1"), kSingleRecord));
+        const QString path = outputFile(QStringLiteral("report.pdf"));
+        renderToPdf(Report::named(id), path);
+        EXPECT_EQ(report_testing::pdfTitle(path), QLatin1String(name));
+    }
+}
+
+TEST_F(OpenReportTest, PrintingToAFileFromThePreviewNamesTheJobAndTheFileAfterTheReport)
+{
+    ASSERT_FALSE(OpenReport(area.get(), ReportId::rptAddressList));
+    auto* preview = qobject_cast<ReportPreview*>(Report::find(ReportId::rptAddressList)->preview()->widget());
+    ASSERT_NE(preview, nullptr);
+
+    // The user picks the dialog's PDF printer and a file, and prints.
+    const QString path = outputFile(QStringLiteral("printed.pdf"));
+    QString jobName;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        // The name the dialog offers the file under ("Client Address List.pdf").
+        jobName = dialog->printer()->docName();
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        if (!printers || !file || !buttons) {
+            dialog->reject();
+            FAIL() << "the print dialog has no file printer";
+        }
+        printers->setCurrentIndex(printers->count() - 1);
+        file->setText(path);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    for (auto* button : preview->findChildren<QPushButton*>())
+        if (button->text() == QLatin1String("&Print..."))
+            button->click();
+
+    EXPECT_EQ(jobName, QLatin1String("Client Address List"));
+    EXPECT_EQ(report_testing::pdfTitle(path), QLatin1String("Client Address List"));
 }
 
 TEST_F(OpenReportTest, PrinterErrorBox)

@@ -15,6 +15,8 @@ namespace report_testing {
 
 void ensureApplication()
 {
+    if (QCoreApplication::instance())
+        return;
     static int argc = 1;
     static char name[] = "report_tests";
     static char* argv[] = {name, nullptr};
@@ -50,6 +52,16 @@ QString pdfWords(const QString& path, int page)
 {
     static const QRegularExpression blanks(QStringLiteral("[ \\t]+"));
     return pdfText(path, page).replace(blanks, QStringLiteral(" "));
+}
+
+QString pdfTitle(const QString& path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {path});
+    EXPECT_TRUE(process.waitForFinished(30000)) << "pdfinfo did not finish";
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    static const QRegularExpression title(QStringLiteral("^Title: *(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(QString::fromUtf8(process.readAllStandardOutput())).captured(1);
 }
 
 void ReportTest::SetUp()

@@ -11,7 +11,8 @@
 
 namespace report_testing {
 
-// Makes sure the one QApplication exists (widgets, fonts, printing).
+// Makes sure the one QApplication exists (widgets, fonts, printing): the test
+// program's own when it has one, otherwise one that lasts until exit.
 void ensureApplication();
 
 // The present moment, away from midnight, so that "today" cannot change
@@ -22,6 +23,8 @@ ado::DateTime nowAwayFromMidnight();
 QString pdfText(const QString& path, int page = 0);
 // The same with every run of blanks made one, so that columns read as words.
 QString pdfWords(const QString& path, int page = 0);
+// The document title of a PDF file as pdfinfo reads it.
+QString pdfTitle(const QString& path);
 
 // A test over a fresh installation folder whose database the reports read:
 // every report instance and the environment start anew.
