@@ -1,6 +1,7 @@
 #include "app/boarding/BookingEditor.h"
 
 #include "app/kit/CellText.h"
+#include "app/kit/DatePicker.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/HiddenValues.h"
 #include "app/kit/Hourglass.h"
@@ -21,7 +22,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTextEdit>
@@ -231,9 +231,7 @@ void BookingEditor::createControls()
         chkAMPM[i] = checkBox(i % 2 == 0 ? QStringLiteral("AM") : QStringLiteral("PM"), {}, this);
 
     for (auto*& picker : datBox) {
-        picker = new QDateEdit(this);
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+        picker = kit::datePicker(this);
         picker->setFixedWidth(twipsToPixels(1695));
     }
     datBox[1]->setToolTip(QStringLiteral(" Expected date animal will be picked up "));
@@ -529,6 +527,8 @@ bool BookingEditor::ValidateBooking()
         selectFirst(cboBox[2]);
         return false;
     }
+    if (!kit::hasDate(datBox[0]))
+        return fault(QStringLiteral("Enter the expected Arrival Date! "), datBox[0]);
     if (empty(txtBox[3]->text()))
         return fault(QStringLiteral("Enter the expected Arrival Time!\r\n\r\nEnter time like 8:30 then select AM or PM "),
                      txtBox[3]);
@@ -536,6 +536,8 @@ bool BookingEditor::ValidateBooking()
         return fault(QStringLiteral("Select AM or PM for the Arrival Time! "), txtBox[3]);
     if (chkAMPM[0]->isChecked() && chkAMPM[1]->isChecked())
         return fault(both + QStringLiteral("Select either AM or PM for the Arrival Time! "), chkAMPM[0]);
+    if (!kit::hasDate(datBox[1]))
+        return fault(QStringLiteral("Enter the expected Depart Date! "), datBox[1]);
     if (empty(txtBox[4]->text()))
         return fault(QStringLiteral("Enter the expected Depart Time!\r\n\r\nEnter time like 5:30 then select AM or PM "),
                      txtBox[4]);

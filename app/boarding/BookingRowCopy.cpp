@@ -2,6 +2,7 @@
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
+#include "app/kit/DatePicker.h"
 #include "app/kit/OptionPair.h"
 
 #include <QCheckBox>
@@ -41,10 +42,10 @@ void showTime(const QString& stored, TimeCut cut, QLineEdit* time, QCheckBox* am
     showPair(am, pm, stored.right(2), QStringLiteral("AM"), QStringLiteral("PM"));
 }
 
+// A row without a date clears the picker: no other row's date may stay there.
 void showDate(const QTreeWidgetItem& row, int column, QDateEdit* picker)
 {
-    if (const auto date = OpenBookingList::storedDate(row, column); date && date->isValid())
-        picker->setDate(*date);
+    kit::showStoredDate(picker, OpenBookingList::storedDate(row, column));
 }
 
 void chooseClient(const QTreeWidgetItem& row, BookingEditor& editor)

@@ -1,5 +1,6 @@
 #include "app/grooming/GroomingEditor.h"
 
+#include "app/kit/DatePicker.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/ExactAmount.h"
 #include "app/kit/HiddenValues.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
@@ -190,12 +190,8 @@ void GroomingEditor::createControls()
     optBox[0] = new QRadioButton(QStringLiteral("AM"), this);
     optBox[1] = new QRadioButton(QStringLiteral("PM"), this);
 
-    datBox = new QDateEdit(this);
-    datBox->setCalendarPopup(true);
-    datBox->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    datBox = kit::datePicker(this);
     datBox->setFixedWidth(twipsToPixels(1695));
-    // The earliest date stands for none: the picker then shows nothing.
-    datBox->setSpecialValueText(QStringLiteral(" "));
     datBox->setDate(QDate::currentDate());
 
     lblTax = new QLabel(this);
@@ -569,19 +565,9 @@ void GroomingEditor::clearEntries()
     lblTax->clear();
 }
 
-void GroomingEditor::clearDateIn()
-{
-    datBox->setDate(datBox->minimumDate());
-}
-
-bool GroomingEditor::hasDateIn() const
-{
-    return datBox->date() != datBox->minimumDate();
-}
-
 bool GroomingEditor::validateVisit() const
 {
-    if (!hasDateIn())
+    if (!kit::hasDate(datBox))
         return fault(QStringLiteral("Please enter the Date In before saving! "), datBox);
     if (txtBox[20]->text().isEmpty())
         return fault(QStringLiteral("Please enter the Time In before saving! "), txtBox[20]);

@@ -106,9 +106,6 @@ public:
     void clearEntries();
     // Shows or hides an other-work box with its heading (0: body, 1: feet).
     void showDetails(int which, bool shown);
-    // Date In shows no date, as a row without one has; the checks then ask for it.
-    void clearDateIn();
-    bool hasDateIn() const;
 
     // The first fee box holding text that is no number; null when none does.
     QLineEdit* firstNonNumericFee() const;

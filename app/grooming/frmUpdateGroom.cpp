@@ -3,6 +3,7 @@
 #include "app/grooming/GroomList.h"
 #include "app/grooming/GroomingEditor.h"
 #include "app/grooming/GroomingWindow.h"
+#include "app/kit/DatePicker.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
@@ -168,10 +169,7 @@ bool frmUpdateGroom::copySelectedRow()
     e.txtBox[30]->setText(cell(grooming::colBreed));
     e.txtBox[19]->setText(cell(grooming::colTelephone));
     // A row without a date clears the picker: no other row's date may stay there.
-    if (const auto date = grooming::GroomList::storedDate(row); date && date->isValid())
-        e.datBox->setDate(*date);
-    else
-        e.clearDateIn();
+    kit::showStoredDate(e.datBox, grooming::GroomList::storedDate(row));
     const QString timeIn = cell(grooming::colTimeIn);
     e.txtBox[20]->setText(timePart(timeIn));
     // A stored time with neither half leaves both clear, so that Save asks.

@@ -7,6 +7,7 @@
 #include "app/boarding/frmArrivals30Days.h"
 #include "app/boarding/frmArrivalsToday.h"
 #include "app/boarding/frmBookings.h"
+#include "app/kit/DatePicker.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
 #include "app/reports/Report.h"
@@ -358,4 +359,26 @@ TEST(BoardingCatalog, TheMainWindowOpensEachWindowByItsName)
     EXPECT_NE(windows.find<frmArrivals10Days>(), nullptr);
     EXPECT_NE(windows.find<frmArrivals30Days>(), nullptr);
     objWoofinch.reset();
+}
+
+TEST_F(UpdateBookingTest, ARowWithoutADateClearsThePickerAndUpdateAsksForIt)
+{
+    insertBooking({.key = "B-1"});
+    insertBooking({.key = "B-2"});
+    database.execute("UPDATE tblBookings SET ArriveDate = NULL WHERE BookingID = 'B-2'");
+    openUpdate();
+    click("B-1");
+    ASSERT_TRUE(kit::hasDate(editor().datBox[0]));
+
+    click("B-2");
+    EXPECT_FALSE(kit::hasDate(editor().datBox[0]));
+    EXPECT_EQ(editor().datBox[0]->text(), QLatin1String(" "));
+    boxes.answerDefault();
+
+    updateWindow->cmdUpdate->click();
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "Enter the expected Arrival Date! ");
+    EXPECT_EQ(focused(), editor().datBox[0]);
+    EXPECT_EQ(stored("B-2", "ArriveDate"), "");
 }
