@@ -1,6 +1,7 @@
 #include "app/setup/frmNewConfig.h"
 
 #include "app/kit/Hourglass.h"
+#include "app/kit/ScreenFit.h"
 #include "app/kit/WindowCaption.h"
 #include "app/setup/ProfileEditor.h"
 #include "app/setup/ProfileSave.h"
@@ -33,7 +34,8 @@ void frmNewConfig::createControls()
 
 void frmNewConfig::createLayout()
 {
-    setup::layOutProfileWindow(this, editor_, {cmdSave, cmdExit})->setSizeConstraint(QLayout::SetFixedSize);
+    kit::fitInRoom(this, setup::layOutProfileWindow(this, editor_, {cmdSave, cmdExit}), editor_,
+                   kit::roomOnScreen(this));
 }
 
 void frmNewConfig::connectSignals()

@@ -1,0 +1,35 @@
+#include "app/kit/ScreenFit.h"
+
+#include <QBoxLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QWidget>
+
+namespace kit {
+
+QSize roomOnScreen(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    // A title bar and borders of a usual window manager.
+    constexpr int frameWidth = 16;
+    constexpr int frameHeight = 48;
+    return screen->availableGeometry().size() - QSize(frameWidth, frameHeight);
+}
+
+void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room)
+{
+    const QSize wanted = layout->totalSizeHint();
+    if (wanted.width() <= room.width() && wanted.height() <= room.height()) {
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+        return;
+    }
+    auto* scroller = new QScrollArea(window);
+    scroller->setFrameShape(QFrame::NoFrame);
+    layout->replaceWidget(content, scroller);
+    scroller->setWidget(content);
+    scroller->setWidgetResizable(true);
+    window->setFixedSize(wanted.boundedTo(room));
+}
+
+}  // namespace kit
