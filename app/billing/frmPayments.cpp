@@ -4,7 +4,6 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 #include "app/kit/Money.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/ReportList.h"
@@ -199,7 +198,7 @@ void frmPayments::FillList()
                                                   "Add2",   "City",   "State",    "Zip"};
         kit::addRows(*lvClients, *rsShared, kFields, [](const kit::RecordFields& record) {
             QStringList cells = record.texts();
-            cells[1] = kit::moneyCell(record.value(1));
+            cells[1] = record.money(1);
             return cells;
         });
     }

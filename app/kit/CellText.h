@@ -19,9 +19,13 @@ public:
     QString text(const ado::Variant& value) const;
     // A date in the system's short date form.
     QString shortDate(const ado::DateTime& when) const;
+    // An amount as formatMoney() writes it ("####0.#0"); empty when it is out of range.
+    QString money(double amount) const;
 
 private:
     QLocale locale_;
+    QString decimalPoint_;
+    QString negativeSign_;
     QLocale numbers_;     // the same, without grouping
     QString timeFormat_;  // the long time form without its time zone
 };

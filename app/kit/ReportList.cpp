@@ -9,15 +9,30 @@ namespace kit {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
+// Held empty on a row's last cell, so that the row counts all its columns.
+constexpr int kColumnsRole = Qt::UserRole + 255;
+
+bool isText(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
 
 // A row whose cells compare as text without regard to case, aligned as its
-// list's columns unless a cell was aligned on its own.
+// list's columns unless a cell was aligned on its own. Its texts stay in the
+// list of strings they came in, shared rather than copied cell by cell: a row
+// of dozens of cells costs a few allocations, not dozens.
 class ListRow : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    explicit ListRow(const QStringList& cells) : cells_(cells)
+    {
+        if (!cells_.isEmpty())
+            QTreeWidgetItem::setData(static_cast<int>(cells_.size()) - 1, kColumnsRole, QVariant());
+    }
 
     QVariant data(int column, int role) const override
     {
+        if (isText(role) && column >= 0 && column < cells_.size())
+            return cells_.at(column);
         QVariant own = QTreeWidgetItem::data(column, role);
         if (role == Qt::TextAlignmentRole && !own.isValid()) {
             if (const auto* list = qobject_cast<const ReportList*>(treeWidget()))
@@ -26,11 +41,27 @@ public:
         return own;
     }
 
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (!isText(role) || column < 0 || column >= cells_.size()) {
+            QTreeWidgetItem::setData(column, role, value);
+            return;
+        }
+        const QString text = value.toString();
+        if (cells_.at(column) != text) {
+            cells_[column] = text;
+            emitDataChanged();
+        }
+    }
+
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget()->sortColumn();
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
+
+private:
+    QStringList cells_;
 };
 
 }  // namespace

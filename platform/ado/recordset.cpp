@@ -205,6 +205,16 @@ std::optional<std::string_view> Recordset::textAt(int column) const
     return std::string_view(cell.text, cell.length);
 }
 
+std::optional<double> Recordset::numberAt(int column) const
+{
+    const Cell& cell = current(column);
+    if (cell.kind == Cell::Kind::Integer)
+        return static_cast<double>(cell.integer);
+    if (cell.kind == Cell::Kind::Real)
+        return cell.real;
+    return std::nullopt;
+}
+
 Variant Recordset::value(std::size_t row, std::size_t column) const
 {
     if (row >= rowCount() || column >= columns_.size())

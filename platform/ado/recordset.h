@@ -64,6 +64,9 @@ public:
     // The current row's text at a position from columnIndex, without a copy; nothing
     // when the cell holds no text. Valid while the recordset lives.
     std::optional<std::string_view> textAt(int column) const;
+    // The current row's number at a position from columnIndex; nothing when the
+    // cell holds no number.
+    std::optional<double> numberAt(int column) const;
 
     const std::vector<std::string>& columns() const { return columns_; }
     std::size_t rowCount() const { return columns_.empty() ? 0 : cellCount_ / columns_.size(); }

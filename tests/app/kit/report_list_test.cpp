@@ -1,6 +1,7 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/Money.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 
@@ -153,4 +154,35 @@ TEST(Twips, FifteenToThePixel)
         SCOPED_TRACE(c.twips);
         EXPECT_EQ(kit::twipsToPixels(c.twips), c.pixels);
     }
+}
+
+// A fill's money cells read as formatMoney writes the amount, row after row,
+// repeated amounts included; anything that is not an amount in range is empty.
+TEST(RecordFields, MoneyCellsAreTheMoneyFormatOfEachRow)
+{
+    const ado::Variant amounts[] = {12.5, 12.5, 0.0, -0.005, 0.00495, -0.004, 99999.995, 1234567.891,
+                                    std::int64_t{42}, 42.0, ado::Null{}, "12.50", 1e14, 0.0};
+    std::vector<ado::Recordset::Row> rows;
+    for (const ado::Variant& amount : amounts)
+        rows.push_back({amount});
+    ado::Recordset records({"Fee"}, rows);
+    static const char* const fields[] = {"Fee", "Missing"};
+    const kit::RecordFields record(records, fields);
+    std::size_t row = 0;
+    for (records.MoveFirst(); !records.Eof(); records.MoveNext(), ++row) {
+        SCOPED_TRACE(row);
+        const ado::Variant& amount = amounts[row];
+        const bool inRange = amount.isNumber() && std::abs(amount.toDouble()) < 1e13;
+        EXPECT_EQ(record.money(0), inRange ? kit::formatMoney(kit::Money::fromDouble(amount.toDouble())) : "");
+        EXPECT_EQ(record.money(1), "");
+    }
+}
+
+// A row set anew from code shows and sorts by its new text.
+TEST_F(ReportListTest, ACellSetFromCodeShowsItsNewText)
+{
+    list.rowWithKey("C-2")->setText(1, "Zimmer");
+    EXPECT_EQ(list.rowWithKey("C-2")->text(1), "Zimmer");
+    list.sortBy(1);  // descending
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-2", "C-9", "C-10"}));
 }
