@@ -28,10 +28,9 @@ public:
     explicit Recordset(std::vector<std::string> columns);
     // A recordset of the given rows (fixtures and small results).
     Recordset(std::vector<std::string> columns, const std::vector<Row>& rows);
+    // A copy holds its own blocks. Recordsets are passed by pointer, never moved.
     Recordset(const Recordset& other);
-    Recordset(Recordset&&) noexcept = default;
     Recordset& operator=(const Recordset&) = delete;
-    Recordset& operator=(Recordset&&) noexcept = default;
 
     // Appending: each call fills the next cell, row after row.
     void appendNull();
