@@ -183,10 +183,10 @@ double processorSeconds()
 // has opened the file once, as the program's start-up has done before any list
 // loads. On a quiet machine that is its elapsed time; on a busy one it leaves
 // out the waits for a processor that would swamp a single call.
-template <class Read>
-double firstCall(const std::string& folder, Read read)
+template <class Open, class Read>
+double firstCall(Open open, Read read)
 {
-    bare::read(databaseIn(folder), kTestPassword, "SELECT 1");
+    open();
     const double start = processorSeconds();
     const std::size_t rows = read();
     const double spent = processorSeconds() - start;
@@ -197,14 +197,15 @@ double firstCall(const std::string& folder, Read read)
 
 const bool tasks = bench::addChildTask("LoadClients", [](const std::string& folder) {
     kennel::Woofinch library{folder};
-    return firstCall(folder, [&library] {
-        const auto rows = library.LoadClients();
-        return rows ? rows->rowCount() : 0;
-    });
+    return firstCall([&library] { library.GetNewClientID(); },
+                     [&library] {
+                         const auto rows = library.LoadClients();
+                         return rows ? rows->rowCount() : 0;
+                     });
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
-    return firstCall(folder, [&folder] {
-        return bare::read(databaseIn(folder), kTestPassword, kClientsSql).front().rows();
-    });
+    const std::filesystem::path file = databaseIn(folder);
+    return firstCall([&file] { bare::read(file, kTestPassword, "SELECT 1"); },
+                     [&file] { return bare::read(file, kTestPassword, kClientsSql).front().rows(); });
 });
 
 void timeFirstCall(benchmark::State& state, const char* task)

@@ -25,7 +25,15 @@ CellWriter::CellWriter()
 
 QString CellWriter::shortDate(const ado::DateTime& when) const
 {
-    return locale_.toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat);
+    // Enough days for years of a kennel's records; past that the oldest go.
+    constexpr qsizetype kDaysKept = 4096;
+    const QDate date(when.year, when.month, when.day);
+    const auto kept = shortDates_.constFind(date.toJulianDay());
+    if (kept != shortDates_.constEnd())
+        return *kept;
+    if (shortDates_.size() >= kDaysKept)
+        shortDates_.clear();
+    return *shortDates_.insert(date.toJulianDay(), locale_.toString(date, QLocale::ShortFormat));
 }
 
 // The digits written by hand: a list writes thousands of amounts, and the

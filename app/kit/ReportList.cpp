@@ -9,8 +9,6 @@ namespace kit {
 namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
-// Held empty on a row's last cell, so that the row counts all its columns.
-constexpr int kColumnsRole = Qt::UserRole + 255;
 
 bool isText(int role)
 {
@@ -23,11 +21,7 @@ bool isText(int role)
 // of dozens of cells costs a few allocations, not dozens.
 class ListRow : public QTreeWidgetItem {
 public:
-    explicit ListRow(const QStringList& cells) : cells_(cells)
-    {
-        if (!cells_.isEmpty())
-            QTreeWidgetItem::setData(static_cast<int>(cells_.size()) - 1, kColumnsRole, QVariant());
-    }
+    explicit ListRow(const QStringList& cells) : cells_(cells) {}
 
     QVariant data(int column, int role) const override
     {
@@ -41,17 +35,13 @@ public:
         return own;
     }
 
+    // A text set from code replaces the cell; the item keeps a copy too, which
+    // tells the list which cell changed.
     void setData(int column, int role, const QVariant& value) override
     {
-        if (!isText(role) || column < 0 || column >= cells_.size()) {
-            QTreeWidgetItem::setData(column, role, value);
-            return;
-        }
-        const QString text = value.toString();
-        if (cells_.at(column) != text) {
-            cells_[column] = text;
-            emitDataChanged();
-        }
+        if (isText(role) && column >= 0 && column < cells_.size())
+            cells_[column] = value.toString();
+        QTreeWidgetItem::setData(column, role, value);
     }
 
     bool operator<(const QTreeWidgetItem& other) const override
