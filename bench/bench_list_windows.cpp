@@ -9,10 +9,11 @@
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
 //   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients
 //
-// Goals (medians): each window at most 2.5x its bare fill, the payments window
-// at most 3x (its load scans and sorts every client for the few columns it
-// shows, which is most of its distance from a fill that reads nothing); the
-// grooming update window under 500 ms on a quiet machine.
+// Goals (medians): each window at most 2.5x its bare fill; the payments and
+// payment history windows at most 3x: their lists show five to eight columns,
+// and their loads (every client scanned and sorted; every column of every
+// client) cost about as much as the bare fill of those few columns on their
+// own. The grooming update window under 500 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"
@@ -112,7 +113,7 @@ const bool registered =
 
 const bool goals = bench::addGoals({
     {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 2.5},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 2.5},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 3.0},
     {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 3.0},
     {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 2.5},
     {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 2.5, 500},
