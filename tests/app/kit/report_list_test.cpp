@@ -186,3 +186,17 @@ TEST_F(ReportListTest, ACellSetFromCodeShowsItsNewText)
     list.sortBy(1);  // descending
     EXPECT_EQ(keysInOrder(list), QStringList({"C-2", "C-9", "C-10"}));
 }
+
+// One writer writes each day as the locale does, however often and in whatever
+// order the days come back.
+TEST(CellText, AWriterWritesEveryDayOfAFillAsTheLocaleDoes)
+{
+    const kit::CellWriter writer;
+    const ado::DateTime days[] = {{2024, 3, 9, 0, 0, 0}, {2024, 12, 31, 8, 30, 0}, {2024, 3, 9, 23, 0, 0},
+                                  {1999, 1, 2, 0, 0, 0}, {2024, 12, 31, 0, 0, 0}};
+    for (const ado::DateTime& day : days) {
+        SCOPED_TRACE(day.toText());
+        EXPECT_EQ(writer.shortDate(day),
+                  QLocale::system().toString(QDate(day.year, day.month, day.day), QLocale::ShortFormat));
+    }
+}
