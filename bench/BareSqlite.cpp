@@ -5,6 +5,7 @@
 
 #include "platform/ado/keycache.h"
 
+#include <bit>
 #include <stdexcept>
 
 namespace bare {
@@ -31,14 +32,17 @@ Columns read(const std::filesystem::path& file, const std::string& password, con
     Columns columns(static_cast<std::size_t>(count));
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < count; ++c) {
-            auto& column = columns[static_cast<std::size_t>(c)];
-            switch (sqlite3_column_type(statement, c)) {
-            case SQLITE_NULL: column.emplace_back(); break;
-            case SQLITE_INTEGER: column.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(statement, c))); break;
-            case SQLITE_FLOAT: column.emplace_back(sqlite3_column_double(statement, c)); break;
+            Column& column = columns[static_cast<std::size_t>(c)];
+            const int type = sqlite3_column_type(statement, c);
+            column.types.push_back(static_cast<std::uint8_t>(type));
+            switch (type) {
+            case SQLITE_NULL: column.values.push_back(0); break;
+            case SQLITE_INTEGER: column.values.push_back(sqlite3_column_int64(statement, c)); break;
+            case SQLITE_FLOAT: column.values.push_back(std::bit_cast<std::int64_t>(sqlite3_column_double(statement, c))); break;
             default:
-                column.emplace_back(std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
-                                                static_cast<std::size_t>(sqlite3_column_bytes(statement, c))));
+                column.texts.append(reinterpret_cast<const char*>(sqlite3_column_text(statement, c)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(statement, c)));
+                column.values.push_back(static_cast<std::int64_t>(column.texts.size()));
             }
         }
     }

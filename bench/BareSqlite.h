@@ -5,17 +5,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace bare {
 
-using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
-using Columns = std::vector<std::vector<Value>>;
+// One column's cells, each read by its stored type into flat vectors: the
+// engine's type per row, the number (a real's bits) or the end of the text in
+// `texts` per row.
+struct Column {
+    std::vector<std::uint8_t> types;
+    std::vector<std::int64_t> values;
+    std::string texts;
+
+    std::size_t rows() const { return types.size(); }
+};
+using Columns = std::vector<Column>;
 
 // Opens the file (keyed with the password as the data layer keys it; an empty
-// password leaves it unencrypted), runs the statement, reads every row into one
-// vector per column, and closes the file.
+// password leaves it unencrypted), runs the statement, reads every row into its
+// columns, and closes the file.
 Columns read(const std::filesystem::path& file, const std::string& password, const std::string& sql);
 
 }  // namespace bare

@@ -6,9 +6,14 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <unistd.h>
+#include <spawn.h>
+#include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace bench {
 namespace {
@@ -17,6 +22,31 @@ std::vector<Goal>& goals()
 {
     static std::vector<Goal> all;
     return all;
+}
+
+std::map<std::string, ChildTask>& childTasks()
+{
+    static std::map<std::string, ChildTask> all;
+    return all;
+}
+
+constexpr const char* kChildOption = "--bench_child=";
+
+// Runs the task the program was started for; its exit status.
+int runChild(const std::string& name, const std::string& argument)
+{
+    const auto task = childTasks().find(name);
+    if (task == childTasks().end()) {
+        std::fprintf(stderr, "no task %s\n", name.c_str());
+        return 2;
+    }
+    try {
+        std::printf("%.9f\n", task->second(argument));
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.what());
+        return 1;
+    }
 }
 
 // The console's report, keeping each benchmark's median and any error.
@@ -83,8 +113,45 @@ bool addGoals(std::initializer_list<Goal> added)
     return true;
 }
 
+bool addChildTask(const char* name, ChildTask task)
+{
+    childTasks()[name] = std::move(task);
+    return true;
+}
+
+double runChildTask(const char* name, const std::string& argument)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        throw std::runtime_error("no pipe for the task");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipe[0]);
+    std::string self = "/proc/self/exe";
+    std::string option = std::string(kChildOption) + name;
+    std::string given = argument;
+    char* arguments[] = {self.data(), option.data(), given.data(), nullptr};
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipe[1]);
+    std::string told;
+    char buffer[256];
+    for (ssize_t count; spawned == 0 && (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, static_cast<std::size_t>(count));
+    ::close(pipe[0]);
+    int status = 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+        told.empty())
+        throw std::runtime_error(std::string("the task ") + name + " failed");
+    return std::stod(told);
+}
+
 int runBenchmarks(int argc, char** argv)
 {
+    if (argc == 3 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0)
+        return runChild(argv[1] + std::strlen(kChildOption), argv[2]);
     // Repetitions alternate between a benchmark and its reference unless told otherwise.
     std::vector<char*> arguments(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";

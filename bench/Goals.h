@@ -6,7 +6,9 @@
 // ratio goal was missed. Millisecond goals hold on a quiet machine: they are
 // printed beside the ratio, not enforced.
 
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 namespace bench {
 
@@ -20,7 +22,19 @@ struct Goal {
 // Adds a program's goals; returns true so that a namespace-scope constant can hold it.
 bool addGoals(std::initializer_list<Goal> goals);
 
-// Runs every registered benchmark and checks the goals; the program's exit status.
+// What only a fresh process shows (the first call of a process) is timed in
+// one: the program starts itself again with a task's name and an argument, the
+// task measures what it times and returns the seconds, and the parent takes
+// them as the iteration's time (benchmarks registered with UseManualTime()).
+using ChildTask = std::function<double(const std::string& argument)>;
+// Registers a task under its name; returns true like addGoals.
+bool addChildTask(const char* name, ChildTask task);
+// Runs the task in a new process of this program; the seconds it measured.
+// Throws std::runtime_error when the process fails or tells nothing.
+double runChildTask(const char* name, const std::string& argument);
+
+// Runs every registered benchmark and checks the goals; the program's exit
+// status. Started for a task, runs that task alone.
 int runBenchmarks(int argc, char** argv);
 
 }  // namespace bench

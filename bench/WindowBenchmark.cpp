@@ -1,5 +1,7 @@
 #include "bench/WindowBenchmark.h"
 
+#include <QMdiSubWindow>
+
 #include <string>
 
 namespace window_bench {
@@ -28,6 +30,47 @@ void addClientsAndVets(ado::Connection& connection, int clients, int vets, const
     for (int i = 1; i <= vets; ++i) {
         connection.Execute("INSERT INTO tblVets (VetID, VetName, Clinic) VALUES (?, ?, 'Fenton Animal Clinic')",
                            {"V-" + std::to_string(i), "Dr Kim " + std::to_string(i)});
+    }
+}
+
+ShownCells cellsOf(const QTreeWidget& list)
+{
+    ShownCells cells;
+    for (int column = 0; column < list.columnCount(); ++column)
+        cells.header << list.headerItem()->text(column);
+    for (int row = 0; row < list.topLevelItemCount(); ++row) {
+        QStringList texts;
+        for (int column = 0; column < list.columnCount(); ++column)
+            texts << list.topLevelItem(row)->text(column);
+        cells.rows.push_back(texts);
+    }
+    return cells;
+}
+
+void timeBareFill(benchmark::State& state, const ShownCells& cells, std::size_t rows)
+{
+    if (cells.rows.size() != rows) {
+        state.SkipWithError("the window did not show every row");
+        return;
+    }
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    for (auto _ : state) {
+        auto* tree = new QTreeWidget;
+        tree->setHeaderLabels(cells.header);
+        QList<QTreeWidgetItem*> items;
+        items.reserve(static_cast<qsizetype>(cells.rows.size()));
+        for (const QStringList& row : cells.rows)
+            items.append(new QTreeWidgetItem(row));
+        tree->addTopLevelItems(items);
+        area.addSubWindow(tree)->show();
+        QCoreApplication::processEvents();
+
+        state.PauseTiming();
+        area.closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // What the window benchmarks share: a busy kennel's clients and veterinarians,
-// and the timed loop that opens one window in the main window's area.
+// the timed loop that opens one window in the main window's area, and the bare
+// reference of a list window: a plain QTreeWidget filled with the very cells the
+// window's list shows and shown in the area the same way.
 
 #include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
@@ -8,11 +10,15 @@
 
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QStringList>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace window_bench {
 
@@ -51,6 +57,56 @@ void timeOpening(benchmark::State& state, const testing_support::TempDatabase& d
         state.ResumeTiming();
     }
     objWoofinch.reset();
+}
+
+// The texts a list shows: its header and every row's cells.
+struct ShownCells {
+    QStringList header;
+    std::vector<QStringList> rows;
+};
+
+ShownCells cellsOf(const QTreeWidget& list);
+
+// Opens a W once, untimed, and copies what its list shows.
+template <class W>
+ShownCells shownCells(const testing_support::TempDatabase& database,
+                      const std::function<const QTreeWidget&(const W&)>& list)
+{
+    QMdiArea area;
+    kit::ChildWindows windows(&area);
+    const W* window =
+        windows.show<W>([&database] { return std::make_unique<kennel::Woofinch>(database.folder()); });
+    ShownCells cells = cellsOf(list(*window));
+    area.closeAllSubWindows();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    objWoofinch.reset();
+    return cells;
+}
+
+// Times a plain QTreeWidget filled with the cells and shown in an area, once an
+// iteration; an error when the cells do not hold `rows` rows.
+void timeBareFill(benchmark::State& state, const ShownCells& cells, std::size_t rows);
+
+// Registers the pair of benchmarks `name` (opening a W) and `name`_BareFill
+// (the bare fill of what its list shows), each expecting `rows` rows; returns
+// true so that a namespace-scope constant can hold it.
+template <class W, class List>
+bool registerListWindow(const char* name, const testing_support::TempDatabase& (*database)(), List W::*list,
+                        std::size_t rows, int iterations)
+{
+    const std::string opening = name;
+    benchmark::RegisterBenchmark(opening.c_str(), [=](benchmark::State& state) {
+        timeOpening<W>(state, database(), [=](benchmark::State& timed, const W& window) {
+            if (static_cast<std::size_t>((window.*list)->topLevelItemCount()) != rows)
+                timed.SkipWithError("the list does not hold every row");
+        });
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(7)->ReportAggregatesOnly();
+    benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
+        static const ShownCells cells =
+            shownCells<W>(database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
+        timeBareFill(state, cells, rows);
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(7)->ReportAggregatesOnly();
+    return true;
 }
 
 }  // namespace window_bench

@@ -10,6 +10,8 @@
 #include "bench/Goals.h"
 #include "bench/WindowBenchmark.h"
 
+#include <QVBoxLayout>
+
 namespace {
 
 constexpr int kClients = 10000;
@@ -39,6 +41,7 @@ public:
     template <class LibraryFactory>
     explicit EmptyWindow(LibraryFactory&&) : kit::ChildWindow(QStringLiteral("Empty"))
     {
+        new QVBoxLayout(this);  // a size to be shown at
     }
 };
 

@@ -3,9 +3,15 @@
 // vector per column. Every member call opens the file, reads in one
 // transaction and closes it; so does the bare read.
 //
+// LoadClients is also timed as the first list a fresh process reads, beside the
+// bare read as the first of one: memory that a process maps once counts there.
+// Both processes have derived the file's key and opened it once before the
+// clock starts, as the program's start-up has before any list loads.
+//
 // Goals (medians): LoadClients on 10,000 clients at most 1.2x the bare read and
-// under 30 ms on a quiet machine; LoadUpdateBookings on 20,000 bookings with
-// 5,000 open at most 1.2x and under 40 ms; with all 20,000 open at most 1.3x.
+// under 30 ms on a quiet machine, as a later call and as the first call of a
+// process; LoadUpdateBookings on 20,000 bookings with 5,000 open at most 1.2x
+// and under 40 ms; with all 20,000 open at most 1.3x.
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
@@ -14,6 +20,9 @@
 #include "tests/support/TempDatabase.h"
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
+#include <stdexcept>
 
 namespace {
 
@@ -98,7 +107,7 @@ void bareRead(benchmark::State& state, const Installation& installation, const c
 {
     for (auto _ : state) {
         const bare::Columns columns = bare::read(installation.file, kTestPassword, sql);
-        if (columns.empty() || columns.front().size() != rows) {
+        if (columns.empty() || columns.front().rows() != rows) {
             state.SkipWithError("the bare read did not return every row");
             break;
         }
@@ -157,8 +166,74 @@ void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
     bareRead(state, allOpen(), kUpdateBookingsSql, kBookings);
 }
 
+std::filesystem::path databaseIn(const std::filesystem::path& folder)
+{
+    return folder / "kennel" / "kennel_db.wfd";
+}
+
+double processorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// The processor time (the kernel's work for it included) of what `read` does,
+// in a process that has read no list yet. The key is derived and the engine
+// has opened the file once, as the program's start-up has done before any list
+// loads. On a quiet machine that is its elapsed time; on a busy one it leaves
+// out the waits for a processor that would swamp a single call.
+template <class Open, class Read>
+double firstCall(Open open, Read read)
+{
+    open();
+    const double start = processorSeconds();
+    const std::size_t rows = read();
+    const double spent = processorSeconds() - start;
+    if (rows != kClients)
+        throw std::runtime_error("not every client was read");
+    return spent;
+}
+
+const bool tasks = bench::addChildTask("LoadClients", [](const std::string& folder) {
+    kennel::Woofinch library{folder};
+    return firstCall([&library] { library.GetNewClientID(); },
+                     [&library] {
+                         const auto rows = library.LoadClients();
+                         return rows ? rows->rowCount() : 0;
+                     });
+}) && bench::addChildTask("BareRead", [](const std::string& folder) {
+    const std::filesystem::path file = databaseIn(folder);
+    return firstCall([&file] { bare::read(file, kTestPassword, "SELECT 1"); },
+                     [&file] { return bare::read(file, kTestPassword, kClientsSql).front().rows(); });
+});
+
+void timeFirstCall(benchmark::State& state, const char* task)
+{
+    const std::string folder = someOpen().folder.path().string();
+    for (auto _ : state) {
+        try {
+            state.SetIterationTime(bench::runChildTask(task, folder));
+        } catch (const std::exception& failure) {
+            state.SkipWithError(failure.what());
+            break;
+        }
+    }
+}
+
+void BM_LoadClientsFirstCall(benchmark::State& state)
+{
+    timeFirstCall(state, "LoadClients");
+}
+
+void BM_LoadClientsFirstCall_Bare(benchmark::State& state)
+{
+    timeFirstCall(state, "BareRead");
+}
+
 const bool goals = bench::addGoals({
     {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
+    {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 30},
     {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 40},
     {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
 });
@@ -167,6 +242,8 @@ const bool goals = bench::addGoals({
 
 BENCHMARK(BM_LoadClients)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadClients_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadClientsFirstCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadClientsFirstCall_Bare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadUpdateBookings)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadUpdateBookings_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
 BENCHMARK(BM_LoadUpdateBookingsAllOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();

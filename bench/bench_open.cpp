@@ -1,13 +1,12 @@
 // Every member call opens the encrypted file, runs one transaction and closes
-// it. A member call beside the same open, query and close on an unencrypted
+// it. A member call beside the same open, key, query and close of the same
 // file through the engine's own interface.
 //
-// Goals (medians): the member call at most 3x the bare call and under 1 ms.
+// Goals (medians): the member call at most 1.5x the bare call and under 1 ms.
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
 #include "library/Woofinch.h"
-#include "library/schema.h"
 #include "tests/support/TempDatabase.h"
 
 #include <benchmark/benchmark.h>
@@ -29,23 +28,6 @@ testing_support::TempDatabase& database()
     return installation;
 }
 
-// A delivered file holding the same client, unencrypted.
-const std::filesystem::path& plainFile()
-{
-    static testing_support::TempFolder folder;
-    static const std::filesystem::path file = [] {
-        const auto path = folder.path() / "plain.wfd";
-        ado::Connection::Create(path, "");
-        ado::Connection connection;
-        connection.setDataSource(path, "");
-        connection.Open();
-        kennel::schema::createDeliveredSchema(connection);
-        connection.Execute("INSERT INTO tblClients (CustID) VALUES ('C-1')");
-        return path;
-    }();
-    return file;
-}
-
 void BM_MemberCall(benchmark::State& state)
 {
     kennel::Woofinch library{database().folder()};
@@ -62,10 +44,10 @@ void BM_MemberCall(benchmark::State& state)
 void BM_MemberCall_Bare(benchmark::State& state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(bare::read(plainFile(), "", kNewClientIdSql));
+        benchmark::DoNotOptimize(bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql));
 }
 
-const bool goals = bench::addGoals({{"BM_MemberCall", "BM_MemberCall_Bare", 3.0, 1}});
+const bool goals = bench::addGoals({{"BM_MemberCall", "BM_MemberCall_Bare", 1.5, 1}});
 
 }  // namespace
 

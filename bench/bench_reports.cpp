@@ -1,16 +1,20 @@
 // A 1,000-row occupancy list laid out and written to PDF, beside a bare
-// QPdfWriter that draws the same rows' nine cells at the same places and in the
-// same number of pages.
+// QPdfWriter that draws the same texts and grid lines at the same places, in
+// the same fonts and on the same number of pages: every text fixed beforehand
+// and drawn in its box, every rule drawn with the same pen.
 //
-// Goals (medians): the report at most 2.5x the bare drawing and under 1 s.
+// Goals (medians): the report at most 1.5x the bare drawing and under 1 s.
 
 #include "app/reports/DataReport.h"
+#include "app/reports/ReportFormat.h"
 #include "app/reports/ReportFrame.h"
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "bench/Goals.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -18,19 +22,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 using namespace reports;
 
 namespace {
 
 constexpr int kRows = 1000;
-
-// The grid's fields and their left edges in twips, as the occupancy layout places them.
-constexpr std::pair<const char*, int> kCells[] = {
-    {"Client", 144},   {"DogCat", 2880},  {"Breed", 4176},     {"Sex", 5904},      {"RunCage", 6624},
-    {"DepartDate", 8064}, {"DepartTime", 9360}, {"DayCare", 10656}, {"PetName", 11952},
-};
-constexpr int kRowHeight = 447;
-constexpr int kFirstRowTop = 2028 + 720;
 
 struct Fixture {
     testing_support::TempDatabase database;
@@ -83,38 +81,139 @@ void BM_OccupancyListToPdf(benchmark::State& state)
     }
 }
 
+// One thing the bare drawing draws: a rule, or a text in its box.
+struct Drawn {
+    bool rule = false;
+    QRectF box;  // a rule from its top left to its bottom right corner
+    int flags = 0;
+    int font = 0;  // in fonts()
+    QString text;
+};
+using BarePage = std::vector<Drawn>;
+
+struct BareReport {
+    std::vector<QFont> fonts;
+    std::vector<BarePage> pages;
+};
+
+QFont bareFont(const Font& font)
+{
+    QFont qt(QStringLiteral("Liberation Sans"));
+    qt.setPixelSize(std::max(1, static_cast<int>(std::lround(font.points * 20))));
+    qt.setBold(font.bold);
+    qt.setHintingPreference(QFont::PreferNoHinting);
+    return qt;
+}
+
+// The report's pages with every text fixed: laid out as the engine lays them
+// out (bands that do not fit move to a new page), set down untimed.
+BareReport bareReport()
+{
+    const Layout& layout = fixture().layout;
+    const auto rows = fixture().environment.recordset(Command::cmdOccupancy);
+    const QLocale locale = QLocale::system();
+    const QString today = locale.toString(QDate::currentDate(), QLocale::LongFormat);
+    BareReport report;
+    const auto fontIndex = [&report](const Font& font) {
+        const QFont wanted = bareFont(font);
+        for (std::size_t i = 0; i < report.fonts.size(); ++i) {
+            if (report.fonts[i] == wanted)
+                return static_cast<int>(i);
+        }
+        report.fonts.push_back(wanted);
+        return static_cast<int>(report.fonts.size()) - 1;
+    };
+    const int pages = reportPages();
+    const auto place = [&](BarePage& page, const Section& section, int top, int row, int pageIndex) {
+        for (const Control& control : section.controls) {
+            const QRectF box(layout.margins.left + control.left, top + control.top, control.width, control.height);
+            if (control.kind == Control::Kind::Line) {
+                page.push_back({true, box, 0, 0, {}});
+                continue;
+            }
+            QString text;
+            if (control.kind == Control::Kind::Field)
+                text = formatValue(rows->value(static_cast<std::size_t>(row), static_cast<std::size_t>(
+                                                   rows->columnIndex(control.text.toStdString()))),
+                                   control.format);
+            else if (control.kind == Control::Kind::Function)
+                text = QString::number(rows->rowCount());
+            else
+                text = QString(control.text)
+                           .replace(QLatin1String("%p"), QString::number(pageIndex + 1))
+                           .replace(QLatin1String("%P"), QString::number(pages))
+                           .replace(QLatin1String("%D"), today);
+            const int align = control.align == Align::Center  ? Qt::AlignHCenter
+                              : control.align == Align::Right ? Qt::AlignRight
+                                                              : Qt::AlignLeft;
+            page.push_back({false, box, align | Qt::AlignTop | Qt::TextSingleLine,
+                            fontIndex(control.font.value_or(layout.font)), text});
+        }
+    };
+    const int paperHeight = layout.orientation == Orientation::Landscape ? kLetterWidth : kLetterHeight;
+    const int footerTop = paperHeight - layout.margins.bottom - layout.pageFooter.height;
+    BarePage page;
+    int y = layout.margins.top;
+    const auto band = [&](const Section& section, int row) {
+        place(page, section, y, row, static_cast<int>(report.pages.size()));
+        y += section.height;
+    };
+    const auto makeRoom = [&](const Section& section) {
+        if (y + section.height > footerTop) {
+            place(page, layout.pageFooter, footerTop, -1, static_cast<int>(report.pages.size()));
+            report.pages.push_back(std::move(page));
+            page = {};
+            y = layout.margins.top;
+            band(layout.pageHeader, -1);
+        }
+    };
+    band(layout.reportHeader, -1);
+    band(layout.pageHeader, -1);
+    for (int row = 0; row < static_cast<int>(rows->rowCount()); ++row) {
+        makeRoom(layout.detail);
+        band(layout.detail, row);
+    }
+    makeRoom(layout.reportFooter);
+    band(layout.reportFooter, -1);
+    place(page, layout.pageFooter, footerTop, -1, static_cast<int>(report.pages.size()));
+    report.pages.push_back(std::move(page));
+    return report;
+}
+
 void BM_OccupancyListToPdf_Bare(benchmark::State& state)
 {
-    const auto rows = fixture().environment.recordset(Command::cmdOccupancy);
-    std::vector<QStringList> cells;
-    for (std::size_t row = 0; row < rows->rowCount(); ++row) {
-        QStringList texts;
-        for (const auto& [field, left] : kCells)
-            texts << QString::fromStdString(rows->value(row, static_cast<std::size_t>(rows->columnIndex(field))).toString());
-        cells.push_back(texts);
+    const BareReport report = bareReport();
+    if (static_cast<int>(report.pages.size()) != reportPages()) {
+        state.SkipWithError("the bare drawing does not have the report's pages");
+        return;
     }
-    const int perPage = (kRows + reportPages() - 1) / reportPages();
     const QString pdf = QString::fromStdString((fixture().database.folder() / "bare.pdf").string());
+    const QPen rule(Qt::black, 10, Qt::SolidLine, Qt::FlatCap);
     for (auto _ : state) {
         QPdfWriter writer(pdf);
         writer.setResolution(1440);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
         QPainter painter(&writer);
-        painter.setFont(QFont(QStringLiteral("Arial"), 8));
-        for (std::size_t row = 0; row < cells.size(); ++row) {
-            const int onPage = static_cast<int>(row) % perPage;
-            if (row > 0 && onPage == 0)
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        for (std::size_t index = 0; index < report.pages.size(); ++index) {
+            if (index > 0)
                 writer.newPage();
-            if (onPage == 0)
-                painter.drawText(144, 720, QStringLiteral("Current  Occupancy  List"));
-            const int top = kFirstRowTop + onPage * kRowHeight;
-            for (std::size_t cell = 0; cell < std::size(kCells); ++cell)
-                painter.drawText(QRect(kCells[cell].second, top, 1700, kRowHeight), Qt::AlignLeft, cells[row][cell]);
+            for (const Drawn& drawn : report.pages[index]) {
+                if (drawn.rule) {
+                    painter.setPen(rule);
+                    painter.drawLine(drawn.box.topLeft(), drawn.box.bottomRight());
+                } else {
+                    painter.setPen(Qt::black);
+                    painter.setFont(report.fonts[static_cast<std::size_t>(drawn.font)]);
+                    painter.drawText(drawn.box, drawn.flags, drawn.text);
+                }
+            }
         }
     }
 }
 
-const bool goals = bench::addGoals({{"BM_OccupancyListToPdf", "BM_OccupancyListToPdf_Bare", 2.5, 1000}});
+const bool goals = bench::addGoals({{"BM_OccupancyListToPdf", "BM_OccupancyListToPdf_Bare", 1.5, 1000}});
 
 }  // namespace
 

@@ -4,15 +4,12 @@
 // filled) until the window shows in the main window's area, beside a bare
 // QTreeWidget filled with the same 5,000 rows of 35 texts and shown there.
 //
-// Goals (medians): the window at most 3x the bare fill and under 500 ms.
+// Goals (medians): the window at most 2.5x the bare fill and under 500 ms.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
 #include "bench/Goals.h"
 #include "bench/WindowBenchmark.h"
-
-#include <QMdiSubWindow>
-#include <QTreeWidget>
 
 namespace {
 
@@ -55,79 +52,10 @@ const testing_support::TempDatabase& database()
     return made;
 }
 
-void BM_OpenUpdateBookingWindow(benchmark::State& state)
-{
-    window_bench::timeOpening<frmUpdateBooking>(
-        state, database(), [](benchmark::State& timed, const frmUpdateBooking& window) {
-            if (window.lvBookings->topLevelItemCount() != kOpenBookings)
-                timed.SkipWithError("the list does not hold every open reservation");
-        });
-}
-
-// The texts the window's list shows: its header and every row's cells.
-struct ShownCells {
-    QStringList header;
-    std::vector<QStringList> rows;
-};
-
-// Opened once, untimed, to copy what the window shows.
-const ShownCells& shownCells()
-{
-    static const ShownCells shown = [] {
-        QMdiArea area;
-        kit::ChildWindows windows(&area);
-        const frmUpdateBooking* window = windows.show<frmUpdateBooking>(
-            [] { return std::make_unique<kennel::Woofinch>(database().folder()); });
-        const QTreeWidget& list = *window->lvBookings;
-        ShownCells cells;
-        for (int column = 0; column < list.columnCount(); ++column)
-            cells.header << list.headerItem()->text(column);
-        for (int row = 0; row < list.topLevelItemCount(); ++row) {
-            QStringList texts;
-            for (int column = 0; column < list.columnCount(); ++column)
-                texts << list.topLevelItem(row)->text(column);
-            cells.rows.push_back(texts);
-        }
-        area.closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        objWoofinch.reset();
-        return cells;
-    }();
-    return shown;
-}
-
-void BM_OpenUpdateBookingWindow_BareFill(benchmark::State& state)
-{
-    const ShownCells& cells = shownCells();
-    if (cells.rows.size() != kOpenBookings) {
-        state.SkipWithError("the window did not show every open reservation");
-        return;
-    }
-    QMdiArea area;
-    area.resize(1400, 1000);
-    area.show();
-    for (auto _ : state) {
-        auto* tree = new QTreeWidget;
-        tree->setHeaderLabels(cells.header);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(static_cast<qsizetype>(cells.rows.size()));
-        for (const QStringList& row : cells.rows)
-            items.append(new QTreeWidgetItem(row));
-        tree->addTopLevelItems(items);
-        area.addSubWindow(tree)->show();
-        QCoreApplication::processEvents();
-
-        state.PauseTiming();
-        area.closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
-}
+const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWindow", database,
+                                                          &frmUpdateBooking::lvBookings, kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
-    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 3.0, 500}});
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 2.5, 500}});
 
 }  // namespace
-
-BENCHMARK(BM_OpenUpdateBookingWindow)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(BM_OpenUpdateBookingWindow_BareFill)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(7)->ReportAggregatesOnly();

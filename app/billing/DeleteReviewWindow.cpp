@@ -3,7 +3,6 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 #include "app/kit/Money.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
@@ -70,7 +69,7 @@ void DeleteReviewWindow::FillList()
         kit::addRows(*list(), *rsShared, records_.fields, [this](const kit::RecordFields& record) {
             QStringList cells = record.texts();
             if (records_.amountAsMoney)
-                cells[kAmountColumn] = kit::moneyCell(record.value(kAmountColumn));
+                cells[kAmountColumn] = record.money(kAmountColumn);
             return cells;
         });
     }

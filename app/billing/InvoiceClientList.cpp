@@ -1,7 +1,6 @@
 #include "app/billing/InvoiceClientList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 
 namespace billing {
 namespace {
@@ -18,7 +17,7 @@ QStringList cellsOf(const kit::RecordFields& record)
 {
     QStringList cells = record.texts();
     for (const int column : kMoneyColumns)
-        cells[column] = kit::moneyCell(record.value(column));
+        cells[column] = record.money(column);
     return cells;
 }
 

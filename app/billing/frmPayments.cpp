@@ -5,7 +5,6 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/Money.h"
 #include "app/kit/RecordKey.h"
@@ -201,7 +200,7 @@ void frmPayments::FillList()
                                                   "Add2",   "City",   "State",    "Zip"};
         kit::addRows(*lvClients, *rsShared, kFields, [](const kit::RecordFields& record) {
             QStringList cells = record.texts();
-            cells[1] = kit::moneyCell(record.value(1));
+            cells[1] = record.money(1);
             return cells;
         });
     }

@@ -1,7 +1,6 @@
 #include "app/boarding/OpenBookingList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 
 
 namespace boarding {
@@ -35,7 +34,7 @@ QStringList cellsOf(const kit::RecordFields& record)
             const ado::Variant value = record.value(column);
             cells.append(value.isDateTime() ? record.writer().shortDate(*value.toDateTime()) : record.text(column));
         } else if (column == colFee) {
-            cells.append(kit::moneyCell(record.value(column)));
+            cells.append(record.money(column));
         } else {
             cells.append(record.text(column));
         }

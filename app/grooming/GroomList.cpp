@@ -1,7 +1,6 @@
 #include "app/grooming/GroomList.h"
 
 #include "app/kit/ListRows.h"
-#include "app/kit/MoneyCell.h"
 
 #include <QLocale>
 
@@ -43,7 +42,7 @@ QStringList cellsOf(const kit::RecordFields& record)
             const auto date = dateIn(record);
             cells.append(date ? record.writer().shortDate(*record.value(column).toDateTime()) : record.text(column));
         } else if (column >= colFirstFee && column <= colLastFee) {
-            cells.append(kit::moneyCell(record.value(column)));
+            cells.append(record.money(column));
         } else {
             cells.append(record.text(column));
         }

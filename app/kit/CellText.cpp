@@ -1,11 +1,20 @@
 #include "CellText.h"
 
+#include "Money.h"
+
 #include <QDate>
 #include <QTime>
 
+#include <charconv>
+#include <stdexcept>
+
 namespace kit {
 
-CellWriter::CellWriter() : locale_(QLocale::system()), numbers_(locale_)
+CellWriter::CellWriter()
+    : locale_(QLocale::system()),
+      decimalPoint_(locale_.decimalPoint()),
+      negativeSign_(locale_.negativeSign()),
+      numbers_(locale_)
 {
     numbers_.setNumberOptions(QLocale::OmitGroupSeparator);
     // A stored local time carries no time zone.
@@ -16,7 +25,40 @@ CellWriter::CellWriter() : locale_(QLocale::system()), numbers_(locale_)
 
 QString CellWriter::shortDate(const ado::DateTime& when) const
 {
-    return locale_.toString(QDate(when.year, when.month, when.day), QLocale::ShortFormat);
+    // Enough days for years of a kennel's records; past that the oldest go.
+    constexpr qsizetype kDaysKept = 4096;
+    const QDate date(when.year, when.month, when.day);
+    const auto kept = shortDates_.constFind(date.toJulianDay());
+    if (kept != shortDates_.constEnd())
+        return *kept;
+    if (shortDates_.size() >= kDaysKept)
+        shortDates_.clear();
+    return *shortDates_.insert(date.toJulianDay(), locale_.toString(date, QLocale::ShortFormat));
+}
+
+// The digits written by hand: a list writes thousands of amounts, and the
+// locale's separators are read once.
+QString CellWriter::money(double amount) const
+{
+    std::int64_t cents = 0;
+    try {
+        cents = Money::fromDouble(amount).roundedToCents().tenThousandths() / 100;
+    } catch (const std::out_of_range&) {
+        return {};
+    }
+    const std::uint64_t magnitude = cents < 0 ? 0 - static_cast<std::uint64_t>(cents) : static_cast<std::uint64_t>(cents);
+    char whole[24];
+    const char* end = std::to_chars(whole, whole + sizeof whole, magnitude / 100).ptr;
+    const auto fraction = static_cast<char>(magnitude % 100);
+    QString text;
+    text.reserve(negativeSign_.size() + (end - whole) + decimalPoint_.size() + 2);
+    if (cents < 0)
+        text += negativeSign_;
+    text += QLatin1StringView(whole, end - whole);
+    text += decimalPoint_;
+    text += QLatin1Char(static_cast<char>('0' + fraction / 10));
+    text += QLatin1Char(static_cast<char>('0' + fraction % 10));
+    return text;
 }
 
 QString CellWriter::text(const ado::Variant& value) const

@@ -8,6 +8,7 @@
 
 #include "platform/ado/variant.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QString>
 
@@ -17,13 +18,19 @@ class CellWriter {
 public:
     CellWriter();
     QString text(const ado::Variant& value) const;
-    // A date in the system's short date form.
+    // A date in the system's short date form. A list's dates repeat (the days
+    // of a season): each day is formatted once per writer.
     QString shortDate(const ado::DateTime& when) const;
+    // An amount as formatMoney() writes it ("####0.#0"); empty when it is out of range.
+    QString money(double amount) const;
 
 private:
     QLocale locale_;
+    QString decimalPoint_;
+    QString negativeSign_;
     QLocale numbers_;     // the same, without grouping
     QString timeFormat_;  // the long time form without its time zone
+    mutable QHash<qint64, QString> shortDates_;  // by day number
 };
 
 QString cellText(const ado::Variant& value);

@@ -40,6 +40,7 @@ RecordFields::RecordFields(const ado::Recordset& records, std::span<const char* 
     for (const char* name : names)
         columns_.push_back(records.columnIndex(name));
     last_.resize(names.size());
+    lastAmount_.resize(names.size());
 }
 
 QString RecordFields::text(std::size_t field) const
@@ -54,6 +55,18 @@ QString RecordFields::text(std::size_t field) const
         return last.cell;
     }
     return writer_.text(records_.Field(column));
+}
+
+QString RecordFields::money(std::size_t field) const
+{
+    const int column = columns_.at(field);
+    const std::optional<double> amount = column < 0 ? std::nullopt : records_.numberAt(column);
+    if (!amount)
+        return {};
+    LastAmount& last = lastAmount_.at(field);
+    if (!last.known || last.amount != *amount)
+        last = {true, *amount, writer_.money(*amount)};
+    return last.cell;
 }
 
 ado::Variant RecordFields::value(std::size_t field) const

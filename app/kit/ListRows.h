@@ -32,6 +32,9 @@ public:
 
     // The current record's field as list text; empty when the recordset lacks it.
     QString text(std::size_t field) const;
+    // The current record's amount in the money format "####0.#0"; empty for
+    // Null, anything that is not a number, or a field the recordset lacks.
+    QString money(std::size_t field) const;
     // The current record's value; Empty when the recordset lacks the field.
     ado::Variant value(std::size_t field) const;
     // Every field's text, in the order the names were given.
@@ -45,10 +48,17 @@ private:
         std::string_view text;
         QString cell;
     };
+    // The same for amounts: fees and balances repeat even more.
+    struct LastAmount {
+        bool known = false;
+        double amount = 0;
+        QString cell;
+    };
 
     const ado::Recordset& records_;
     std::vector<int> columns_;
     mutable std::vector<LastText> last_;
+    mutable std::vector<LastAmount> lastAmount_;
     CellWriter writer_;
 };
 

@@ -11,14 +11,23 @@ namespace {
 
 constexpr int kKeyRole = Qt::UserRole;
 
+bool isText(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
 // A row whose cells compare as text without regard to case, aligned as its
-// list's columns unless a cell was aligned on its own.
+// list's columns unless a cell was aligned on its own. Its texts stay in the
+// list of strings they came in, shared rather than copied cell by cell: a row
+// of dozens of cells costs a few allocations, not dozens.
 class ListRow : public QTreeWidgetItem {
 public:
-    using QTreeWidgetItem::QTreeWidgetItem;
+    explicit ListRow(const QStringList& cells) : cells_(cells) {}
 
     QVariant data(int column, int role) const override
     {
+        if (isText(role) && column >= 0 && column < cells_.size())
+            return cells_.at(column);
         QVariant own = QTreeWidgetItem::data(column, role);
         if (role == Qt::TextAlignmentRole && !own.isValid()) {
             if (const auto* list = qobject_cast<const ReportList*>(treeWidget()))
@@ -27,11 +36,23 @@ public:
         return own;
     }
 
+    // A text set from code replaces the cell; the item keeps a copy too, which
+    // tells the list which cell changed.
+    void setData(int column, int role, const QVariant& value) override
+    {
+        if (isText(role) && column >= 0 && column < cells_.size())
+            cells_[column] = value.toString();
+        QTreeWidgetItem::setData(column, role, value);
+    }
+
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget()->sortColumn();
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
+
+private:
+    QStringList cells_;
 };
 
 }  // namespace

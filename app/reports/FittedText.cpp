@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +17,23 @@ constexpr double kNarrowest = 0.7;
 double widthOf(const QFont& font, const QString& text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The text with each line break (CR LF, CR or LF) as one blank; most values have none.
+QString oneLine(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), isLineBreak))
+        return text;
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
 }
 
 // How the text is drawn: its font, its horizontal scale and what is left of it.
@@ -57,24 +73,69 @@ Fit fit(const QFont& nominal, const QString& text, double room)
     return result;
 }
 
+double leftEdge(const QRectF& box, double width, Qt::Alignment horizontal)
+{
+    if (horizontal & Qt::AlignHCenter)
+        return box.left() + (box.width() - width) / 2;
+    if (horizontal & Qt::AlignRight)
+        return box.left() + box.width() - width;
+    return box.left();
+}
+
 }  // namespace
 
-void drawFittedLine(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment horizontal)
+LineFont::LineFont(const QFont& font) : font_(font)
 {
-    static const QRegularExpression lineBreaks(QStringLiteral("\r\n|\r|\n"));
-    const QString line = QString(text).replace(lineBreaks, QStringLiteral(" "));
-    const QFont nominal = painter.font();
-    const Fit drawn = fit(nominal, line, box.width());
+    const QFontMetricsF metrics(font_);
+    ascent_ = metrics.ascent();
+    for (std::size_t code = 0; code < advances_.size(); ++code)
+        advances_[code] = static_cast<float>(metrics.horizontalAdvance(QChar(static_cast<char16_t>(code))));
+}
 
-    double left = box.left();
-    if (horizontal & Qt::AlignHCenter)
-        left += (box.width() - drawn.width) / 2;
-    else if (horizontal & Qt::AlignRight)
-        left += box.width() - drawn.width;
+double LineFont::advanceSum(const QString& text) const
+{
+    double sum = 0;
+    for (const QChar c : text) {
+        if (c.unicode() >= advances_.size() || c.unicode() < 0x20)
+            return -1;
+        sum += advances_[c.unicode()];
+    }
+    return sum;
+}
 
+bool LineFont::fits(const QString& text, double room) const
+{
+    const double sum = advanceSum(text);
+    if (sum >= 0 && sum * (1 + kShapingAllowance) <= room)
+        return true;
+    return widthOf(font_, oneLine(text)) <= room;
+}
+
+void LineFont::draw(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment horizontal) const
+{
+    const double sum = advanceSum(text);
+    if (sum < 0 || sum * (1 + kShapingAllowance) > box.width()) {
+        drawFitted(painter, box, oneLine(text), horizontal);
+        return;
+    }
+    // It fits: laid out once, where the painter draws it.
+    if (!(horizontal & (Qt::AlignHCenter | Qt::AlignRight)))
+        painter.drawText(QPointF(box.left(), box.top() + ascent_), text);
+    else
+        painter.drawText(QRectF(box.left(), box.top(), box.width(), 2 * ascent_),
+                         int(horizontal) | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void LineFont::drawFitted(QPainter& painter, const QRectF& box, const QString& line, Qt::Alignment horizontal) const
+{
+    const Fit drawn = fit(font_, line, box.width());
+    if (drawn.scale == 1 && drawn.font.pixelSize() == font_.pixelSize()) {
+        painter.drawText(QPointF(leftEdge(box, drawn.width, horizontal), box.top() + ascent_), drawn.text);
+        return;
+    }
     painter.save();
     painter.setFont(drawn.font);
-    painter.translate(left, box.top() + QFontMetricsF(nominal).ascent());
+    painter.translate(leftEdge(box, drawn.width, horizontal), box.top() + ascent_);
     painter.scale(drawn.scale, 1);
     painter.drawText(QPointF(0, 0), drawn.text);
     painter.restore();

@@ -5,9 +5,12 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <optional>
+#include <string_view>
 
 namespace reports {
 namespace {
@@ -45,6 +48,69 @@ std::optional<QDateTime> dateTimeOf(const ado::Variant& value)
     return QDateTime(date, time);
 }
 
+bool isBlank(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// Reads from `at` between `fewest` and `most` decimal digits; false when there are fewer.
+bool readDigits(std::string_view text, std::size_t& at, std::size_t fewest, std::size_t most, int& number)
+{
+    const std::size_t first = at;
+    number = 0;
+    while (at < text.size() && at - first < most && text[at] >= '0' && text[at] <= '9')
+        number = number * 10 + (text[at++] - '0');
+    return at - first >= fewest;
+}
+
+// Time text: an hour of one or two digits, then optionally ":mm" and ":ss",
+// then optionally "AM" or "PM" in either case, blanks allowed around.
+std::optional<QTime> timeOfText(std::string_view text)
+{
+    std::size_t at = 0;
+    const auto skipBlanks = [&] {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+    };
+    int hour = 0, minute = 0, second = 0;
+    bool hasMinutes = false;
+    skipBlanks();
+    if (!readDigits(text, at, 1, 2, hour))
+        return std::nullopt;
+    if (at < text.size() && text[at] == ':') {
+        ++at;
+        if (!readDigits(text, at, 2, 2, minute))
+            return std::nullopt;
+        hasMinutes = true;
+        if (at < text.size() && text[at] == ':') {
+            ++at;
+            if (!readDigits(text, at, 2, 2, second))
+                return std::nullopt;
+        }
+    }
+    skipBlanks();
+    char half = 0;
+    if (at + 2 <= text.size()) {
+        const char first = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at])));
+        const char next = static_cast<char>(std::toupper(static_cast<unsigned char>(text[at + 1])));
+        if ((first == 'A' || first == 'P') && next == 'M') {
+            half = first;
+            at += 2;
+        }
+    }
+    skipBlanks();
+    // A bare number is no time.
+    if (at != text.size() || (!hasMinutes && !half))
+        return std::nullopt;
+    if (half) {
+        if (hour < 1 || hour > 12)
+            return std::nullopt;
+        hour = hour % 12 + (half == 'P' ? 12 : 0);
+    }
+    const QTime time(hour, minute, second);
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
 // A time of day from a date/time or from time text ("10:30 AM", "22:15", and
 // "5 PM", an hour with its half of the day, as the reservation window takes it).
 std::optional<QTime> timeOf(const ado::Variant& value)
@@ -53,23 +119,7 @@ std::optional<QTime> timeOf(const ado::Variant& value)
         return when->time();
     if (!value.isText())
         return std::nullopt;
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^\s*(\d{1,2})(?::(\d{2})(?::(\d{2}))?)?\s*([AaPp][Mm])?\s*$)"));
-    const auto match = pattern.match(QString::fromStdString(value.toString()));
-    if (!match.hasMatch())
-        return std::nullopt;
-    int hour = match.captured(1).toInt();
-    const QString half = match.captured(4).toUpper();
-    // A bare number is no time.
-    if (match.captured(2).isEmpty() && half.isEmpty())
-        return std::nullopt;
-    if (!half.isEmpty()) {
-        if (hour < 1 || hour > 12)
-            return std::nullopt;
-        hour = hour % 12 + (half == QLatin1String("PM") ? 12 : 0);
-    }
-    const QTime time(hour, match.captured(2).toInt(), match.captured(3).toInt());
-    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+    return timeOfText(value.toString());
 }
 
 // The system's long time without its time zone.
@@ -82,6 +132,8 @@ QString longTimeFormat()
 
 QString generalText(const ado::Variant& value)
 {
+    if (value.isText())
+        return QString::fromStdString(value.toString());
     const QLocale locale = QLocale::system();
     if (value.isDateTime()) {
         const QDateTime when = *dateTimeOf(value);
@@ -125,10 +177,12 @@ NumberSection numberSection(const QString& section)
     return parsed;
 }
 
+// A digit placeholder and no letter of a date or time format.
 bool isNumberFormat(const QString& format)
 {
-    static const QRegularExpression pattern(QStringLiteral(R"(^[^dMyhHmsA]*[0#][^dMyhHmsA]*$)"));
-    return pattern.match(format).hasMatch();
+    static const QString dateOrTime = QStringLiteral("dMyhHmsA");
+    return (format.contains(QLatin1Char('0')) || format.contains(QLatin1Char('#'))) &&
+           std::none_of(format.begin(), format.end(), [](QChar c) { return dateOrTime.contains(c); });
 }
 
 bool isTimeFormat(const QString& format)

@@ -1,7 +1,6 @@
 #include "app/reports/ReportPages.h"
 
 #include "app/kit/RuntimeError.h"
-#include "app/reports/FittedText.h"
 #include "app/reports/ReportFormat.h"
 #include "platform/ado/error.h"
 
@@ -11,6 +10,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <strings.h>
 
@@ -102,6 +102,7 @@ ReportPages::ReportPages(Layout layout, std::shared_ptr<const ado::Recordset> ro
     for (const Section* section : {&layout_.reportHeader, &layout_.pageHeader, &layout_.detail,
                                    &layout_.pageFooter, &layout_.reportFooter}) {
         resolveColumns(*section);
+        resolveFonts(*section);
         computeAggregates(*section);
     }
     paginate();
@@ -135,6 +136,18 @@ void ReportPages::resolveColumns(const Section& section)
         if (index == names.size())
             throw RuntimeError(ado::kUnspecifiedError, "DataField '" + wanted + "' not found");
         columns_[&control] = index;
+    }
+}
+
+void ReportPages::resolveFonts(const Section& section)
+{
+    for (const Control& control : section.controls) {
+        if (control.kind == Control::Kind::Line || control.kind == Control::Kind::Picture)
+            continue;
+        const QFont font = qtFont(control.font.value_or(layout_.font));
+        const auto same = std::find_if(fonts_.begin(), fonts_.end(),
+                                       [&font](const auto& made) { return made->font() == font; });
+        fontOf_[&control] = same != fonts_.end() ? same->get() : fonts_.emplace_back(std::make_unique<LineFont>(font)).get();
     }
 }
 
@@ -221,8 +234,8 @@ QString ReportPages::controlText(const Control& control, const Band& band, int p
     }
 }
 
-void ReportPages::drawControl(QPainter& painter, const Control& control, const Band& band,
-                              int page) const
+void ReportPages::drawControl(QPainter& painter, const Control& control, const Band& band, int page,
+                              const LineFont*& active) const
 {
     const QRectF box(control.left, control.top, control.width, control.height);
     switch (control.kind) {
@@ -240,12 +253,17 @@ void ReportPages::drawControl(QPainter& painter, const Control& control, const B
         const QString text = controlText(control, band, page);
         if (text.isEmpty())
             return;
-        painter.setFont(qtFont(control.font.value_or(layout_.font)));
+        // Rows of a list draw in few fonts: the painter changes font only when the control's differs.
+        const LineFont* font = fontOf_.at(&control);
+        if (font != active) {
+            painter.setFont(font->font());
+            active = font;
+        }
         painter.setPen(control.color);
         if (control.wraps)
             drawWrapped(painter, box, text, horizontalAlignment(control));
         else
-            drawFittedLine(painter, box, text, horizontalAlignment(control));
+            font->draw(painter, box, text, horizontalAlignment(control));
     }
     }
 }
@@ -260,8 +278,9 @@ void ReportPages::drawPage(QPainter& painter, int index) const
     for (const Band& band : pages_[static_cast<std::size_t>(index)]) {
         painter.save();
         painter.translate(layout_.margins.left, band.top);
+        const LineFont* active = nullptr;
         for (const Control& control : band.section->controls)
-            drawControl(painter, control, band, index);
+            drawControl(painter, control, band, index, active);
         painter.restore();
     }
     painter.restore();

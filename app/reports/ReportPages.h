@@ -3,6 +3,7 @@
 // Letter paper, and the one routine that draws a page. The preview, the
 // printer and PDF all draw through drawPage().
 
+#include "app/reports/FittedText.h"
 #include "app/reports/ReportLayout.h"
 #include "platform/ado/recordset.h"
 
@@ -45,9 +46,12 @@ private:
     using Page = std::vector<Band>;
 
     void resolveColumns(const Section& section);
+    void resolveFonts(const Section& section);
     void computeAggregates(const Section& section);
     void paginate();
-    void drawControl(QPainter& painter, const Control& control, const Band& band, int page) const;
+    // Draws one control; `active` is the line font the painter holds, if any.
+    void drawControl(QPainter& painter, const Control& control, const Band& band, int page,
+                     const LineFont*& active) const;
     QString controlText(const Control& control, const Band& band, int page) const;
     QString expandCodes(QString caption, int page) const;
     int rowCount() const;
@@ -60,6 +64,9 @@ private:
     std::vector<Page> pages_;
     std::map<const Control*, std::size_t> columns_;
     std::map<const Control*, ado::Variant> aggregates_;
+    // Each text control's font, made once for the whole report.
+    std::vector<std::unique_ptr<LineFont>> fonts_;
+    std::map<const Control*, const LineFont*> fontOf_;
 };
 
 }  // namespace reports

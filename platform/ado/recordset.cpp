@@ -3,6 +3,8 @@
 #include "platform/ado/error.h"
 
 #include <cctype>
+#include <cstring>
+#include <type_traits>
 
 namespace ado {
 namespace {
@@ -54,45 +56,84 @@ Recordset::Recordset(std::vector<std::string> columns, const std::vector<Row>& r
     }
 }
 
+Recordset::Recordset(const Recordset& other)
+    : columns_(other.columns_), byName_(other.byName_), position_(other.position_), closed_(other.closed_)
+{
+    reserveRows(other.rowCount());
+    for (std::size_t index = 0; index < other.cellCount_; ++index) {
+        const Cell& from = other.cell(index);
+        Cell& to = nextCell(from.kind);
+        to = from;
+        if (from.kind == Cell::Kind::Text)
+            to.text = keep({from.text, from.length});
+    }
+}
+
 void Recordset::reserveRows(std::size_t rows)
 {
-    cells_.reserve(rows * columns_.size());
+    const std::size_t blocks = (rows * columns_.size() + kCellsPerBlock - 1) / kCellsPerBlock;
+    cellBlocks_.reserve(blocks);
+    while (cellBlocks_.size() < blocks)
+        cellBlocks_.push_back(blocks::takeBlock());
+}
+
+void Recordset::addCellBlock()
+{
+    static_assert(std::is_trivially_copyable_v<Cell> && sizeof(Cell) == 16);
+    const std::size_t block = cellCount_ / kCellsPerBlock;
+    if (block == cellBlocks_.size())
+        cellBlocks_.push_back(blocks::takeBlock());
+    nextCell_ = reinterpret_cast<Cell*>(cellBlocks_[block].get());
+    blockEnd_ = nextCell_ + kCellsPerBlock;
+}
+
+const char* Recordset::keep(std::string_view text)
+{
+    if (text.size() > textRoom_) {
+        // A text of more than a quarter block gets its own, so that a block is
+        // never left mostly empty.
+        if (text.size() > blocks::kBytes / 4) {
+            auto& own = longTexts_.emplace_back(std::make_unique_for_overwrite<char[]>(text.size()));
+            std::memcpy(own.get(), text.data(), text.size());
+            return own.get();
+        }
+        textEnd_ = reinterpret_cast<char*>(textBlocks_.emplace_back(blocks::takeBlock()).get());
+        textRoom_ = blocks::kBytes;
+    }
+    char* kept = textEnd_;
+    std::memcpy(kept, text.data(), text.size());
+    textEnd_ += text.size();
+    textRoom_ -= text.size();
+    return kept;
 }
 
 void Recordset::appendNull()
 {
-    cells_.emplace_back();
+    nextCell(Cell::Kind::Null);
 }
 
 void Recordset::appendInteger(std::int64_t value)
 {
-    Cell& cell = cells_.emplace_back();
-    cell.kind = Cell::Kind::Integer;
-    cell.integer = value;
+    nextCell(Cell::Kind::Integer).integer = value;
 }
 
 void Recordset::appendReal(double value)
 {
-    Cell& cell = cells_.emplace_back();
-    cell.kind = Cell::Kind::Real;
-    cell.real = value;
+    nextCell(Cell::Kind::Real).real = value;
 }
 
 void Recordset::appendText(std::string_view text)
 {
-    Cell& cell = cells_.emplace_back();
-    cell.kind = Cell::Kind::Text;
-    cell.text = {static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(text.size())};
-    texts_.append(text);
+    Cell& cell = nextCell(Cell::Kind::Text);
+    cell.length = static_cast<std::uint32_t>(text.size());
+    cell.text = text.empty() ? "" : keep(text);
 }
 
 void Recordset::appendDate(const DateTime& when)
 {
-    Cell& cell = cells_.emplace_back();
-    cell.kind = Cell::Kind::Date;
-    cell.date = {static_cast<std::int16_t>(when.year), static_cast<std::uint8_t>(when.month),
-                 static_cast<std::uint8_t>(when.day), static_cast<std::uint8_t>(when.hour),
-                 static_cast<std::uint8_t>(when.minute), static_cast<std::uint8_t>(when.second)};
+    nextCell(Cell::Kind::Date).date = {static_cast<std::int16_t>(when.year), static_cast<std::uint8_t>(when.month),
+                                       static_cast<std::uint8_t>(when.day), static_cast<std::uint8_t>(when.hour),
+                                       static_cast<std::uint8_t>(when.minute), static_cast<std::uint8_t>(when.second)};
 }
 
 void Recordset::append(const Variant& value)
@@ -129,7 +170,7 @@ Variant Recordset::toVariant(const Cell& cell) const
     case Cell::Kind::Null: return Null{};
     case Cell::Kind::Integer: return cell.integer;
     case Cell::Kind::Real: return cell.real;
-    case Cell::Kind::Text: return std::string(texts_, cell.text.offset, cell.text.length);
+    case Cell::Kind::Text: return std::string(cell.text, cell.length);
     case Cell::Kind::Date:
         return DateTime{cell.date.year, cell.date.month, cell.date.day,
                         cell.date.hour, cell.date.minute, cell.date.second};
@@ -143,7 +184,7 @@ const Recordset::Cell& Recordset::current(int column) const
         throw AdoError(kUnspecifiedError, kNoSuchColumn);
     if (Eof())
         throw AdoError(kUnspecifiedError, kNoCurrentRow);
-    return cells_[position_ * columns_.size() + static_cast<std::size_t>(column)];
+    return cell(position_ * columns_.size() + static_cast<std::size_t>(column));
 }
 
 Variant Recordset::Field(const std::string& name) const
@@ -161,14 +202,24 @@ std::optional<std::string_view> Recordset::textAt(int column) const
     const Cell& cell = current(column);
     if (cell.kind != Cell::Kind::Text)
         return std::nullopt;
-    return std::string_view(texts_).substr(cell.text.offset, cell.text.length);
+    return std::string_view(cell.text, cell.length);
+}
+
+std::optional<double> Recordset::numberAt(int column) const
+{
+    const Cell& cell = current(column);
+    if (cell.kind == Cell::Kind::Integer)
+        return static_cast<double>(cell.integer);
+    if (cell.kind == Cell::Kind::Real)
+        return cell.real;
+    return std::nullopt;
 }
 
 Variant Recordset::value(std::size_t row, std::size_t column) const
 {
     if (row >= rowCount() || column >= columns_.size())
         throw AdoError(kUnspecifiedError, kNoSuchColumn);
-    return toVariant(cells_[row * columns_.size() + column]);
+    return toVariant(cell(row * columns_.size() + column));
 }
 
 }  // namespace ado

@@ -119,3 +119,43 @@ TEST(DateTime, TextAndDayArithmetic)
     EXPECT_FALSE(ado::DateTime::fromText("12/01/2026"));
     EXPECT_FALSE(ado::DateTime::fromText("2026-13-01"));
 }
+
+// A recordset holds every value as it was appended, whatever its size: lists
+// that run over many blocks of cells and of texts, a text longer than a block,
+// and a copy that outlives the recordset it was made from.
+TEST(Recordset, KeepsEveryValueOfALongListAndOfItsCopy)
+{
+    const auto textOf = [](std::size_t row) {
+        // Empty, short, and every so often far longer than a block of texts.
+        if (row % 997 == 0)
+            return std::string(70'000 + row % 13, static_cast<char>('a' + row % 26));
+        return row % 5 == 0 ? std::string() : "Walsh " + std::to_string(row);
+    };
+    const auto valueOf = [&textOf](std::size_t row, std::size_t column) -> ado::Variant {
+        switch (column) {
+        case 0: return static_cast<std::int64_t>(row) * 1'000'003;
+        case 1: return textOf(row);
+        case 2: return row % 3 == 0 ? ado::Variant(ado::Null{}) : ado::Variant(row * 0.25);
+        default: return ado::DateTime{2026, 12, 31, 23, 59, 59}.addDays(-static_cast<int>(row % 400));
+        }
+    };
+    for (const std::size_t rows : {std::size_t{0}, std::size_t{1}, std::size_t{1024}, std::size_t{25'000}}) {
+        SCOPED_TRACE(rows);
+        auto original = std::make_unique<ado::Recordset>(std::vector<std::string>{"ID", "Name", "Fee", "Day"});
+        for (std::size_t row = 0; row < rows; ++row) {
+            for (std::size_t column = 0; column < 4; ++column)
+                original->append(valueOf(row, column));
+        }
+        const ado::Recordset copy(*original);
+        for (const ado::Recordset* records : {static_cast<const ado::Recordset*>(original.get()), &copy}) {
+            ASSERT_EQ(records->rowCount(), rows);
+            for (std::size_t row = 0; row < rows; ++row) {
+                for (std::size_t column = 0; column < 4; ++column)
+                    ASSERT_EQ(records->value(row, column), valueOf(row, column)) << row << ", " << column;
+            }
+        }
+        original.reset();
+        for (std::size_t row = 0; row < rows; ++row)
+            ASSERT_EQ(copy.value(row, 1), valueOf(row, 1)) << row;
+    }
+}

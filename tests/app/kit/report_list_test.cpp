@@ -1,6 +1,7 @@
 #include "app/kit/CellText.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/Money.h"
 #include "app/kit/OneLineCells.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
@@ -167,4 +168,49 @@ TEST_F(ReportListTest, ANoteWithLineBreaksKeepsEveryRowOneLineHighAndItsText)
     EXPECT_EQ(list.rowWithKey("C-1")->text(1), "Two\r\nlines");  // what an editor copies
     EXPECT_EQ(kit::oneLine("Two\r\nlines"), "Two lines");
     EXPECT_EQ(kit::oneLine("Three\nshort\rlines"), "Three short lines");
+}
+
+// A fill's money cells read as formatMoney writes the amount, row after row,
+// repeated amounts included; anything that is not an amount in range is empty.
+TEST(RecordFields, MoneyCellsAreTheMoneyFormatOfEachRow)
+{
+    const ado::Variant amounts[] = {12.5, 12.5, 0.0, -0.005, 0.00495, -0.004, 99999.995, 1234567.891,
+                                    std::int64_t{42}, 42.0, ado::Null{}, "12.50", 1e14, 0.0};
+    std::vector<ado::Recordset::Row> rows;
+    for (const ado::Variant& amount : amounts)
+        rows.push_back({amount});
+    ado::Recordset records({"Fee"}, rows);
+    static const char* const fields[] = {"Fee", "Missing"};
+    const kit::RecordFields record(records, fields);
+    std::size_t row = 0;
+    for (records.MoveFirst(); !records.Eof(); records.MoveNext(), ++row) {
+        SCOPED_TRACE(row);
+        const ado::Variant& amount = amounts[row];
+        const bool inRange = amount.isNumber() && std::abs(amount.toDouble()) < 1e13;
+        EXPECT_EQ(record.money(0), inRange ? kit::formatMoney(kit::Money::fromDouble(amount.toDouble())) : "");
+        EXPECT_EQ(record.money(1), "");
+    }
+}
+
+// A row set anew from code shows and sorts by its new text.
+TEST_F(ReportListTest, ACellSetFromCodeShowsItsNewText)
+{
+    list.rowWithKey("C-2")->setText(1, "Zimmer");
+    EXPECT_EQ(list.rowWithKey("C-2")->text(1), "Zimmer");
+    list.sortBy(1);  // descending
+    EXPECT_EQ(keysInOrder(list), QStringList({"C-2", "C-9", "C-10"}));
+}
+
+// One writer writes each day as the locale does, however often and in whatever
+// order the days come back.
+TEST(CellText, AWriterWritesEveryDayOfAFillAsTheLocaleDoes)
+{
+    const kit::CellWriter writer;
+    const ado::DateTime days[] = {{2024, 3, 9, 0, 0, 0}, {2024, 12, 31, 8, 30, 0}, {2024, 3, 9, 23, 0, 0},
+                                  {1999, 1, 2, 0, 0, 0}, {2024, 12, 31, 0, 0, 0}};
+    for (const ado::DateTime& day : days) {
+        SCOPED_TRACE(day.toText());
+        EXPECT_EQ(writer.shortDate(day),
+                  QLocale::system().toString(QDate(day.year, day.month, day.day), QLocale::ShortFormat));
+    }
 }
