@@ -30,8 +30,11 @@ void reportError(const ProfileEditor& editor, const ProfileStore& store)
     appendProgramErrorBlock(installationPath(), store.logLabel, kTitleBlanks, error.number, error.description);
     kit::showDefaultPointer();
     strProcedure = QStringLiteral("cmdSave");
-    // The box names the window that carries the editor, by its caption.
-    showProgramErrorBox(error.number, error.description, editor.parentWidget()->windowTitle().toStdString());
+    // The box names the window that carries the editor (perhaps inside a scroll area), by its caption.
+    const QWidget* carrier = &editor;
+    while (carrier->windowTitle().isEmpty() && carrier->parentWidget())
+        carrier = carrier->parentWidget();
+    showProgramErrorBox(error.number, error.description, carrier->windowTitle().toStdString());
 }
 
 }  // namespace
