@@ -1,4 +1,4 @@
-#include "app/kit/DatePicker.h"
+#include "DatePicker.h"
 
 #include <QDateEdit>
 #include <QLocale>

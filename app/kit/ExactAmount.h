@@ -10,7 +10,7 @@
 //     if (!kit::crossesExactly(fee))
 //         return fault(kit::tooLargeMessage(QStringLiteral("The Daily Fee")), txtBox[7]);
 
-#include "app/kit/Money.h"
+#include "Money.h"
 
 #include <QLocale>
 #include <QString>
@@ -22,8 +22,9 @@ namespace kit {
 // The largest amount a window stores; its negative is the smallest.
 inline constexpr Money kLargestExactAmount{999'999'900};
 
-// Whole cents, no larger in size than kLargestExactAmount.
-bool crossesExactly(Money amount);
+// Whole cents, no larger in size than kLargestExactAmount; nothing (no
+// number, or one beyond Money) never crosses.
+bool crossesExactly(const std::optional<Money>& amount);
 
 // A typed amount as the window counts it: at the cents it shows, rounded half
 // away from zero. Nothing when the text is no number or too large for Money.

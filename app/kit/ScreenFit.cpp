@@ -1,4 +1,4 @@
-#include "app/kit/ScreenFit.h"
+#include "ScreenFit.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>
