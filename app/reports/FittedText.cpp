@@ -1,5 +1,7 @@
 #include "app/reports/FittedText.h"
 
+#include "app/kit/OneLineCells.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -17,23 +19,6 @@ constexpr double kNarrowest = 0.7;
 double widthOf(const QFont& font, const QString& text)
 {
     return QFontMetricsF(font).horizontalAdvance(text);
-}
-
-bool isLineBreak(QChar c)
-{
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-// The text with each line break (CR LF, CR or LF) as one blank; most values have none.
-QString oneLine(const QString& text)
-{
-    if (std::none_of(text.begin(), text.end(), isLineBreak))
-        return text;
-    QString line = text;
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    return line;
 }
 
 // How the text is drawn: its font, its horizontal scale and what is left of it.
@@ -108,14 +93,14 @@ bool LineFont::fits(const QString& text, double room) const
     const double sum = advanceSum(text);
     if (sum >= 0 && sum * (1 + kShapingAllowance) <= room)
         return true;
-    return widthOf(font_, oneLine(text)) <= room;
+    return widthOf(font_, kit::oneLine(text)) <= room;
 }
 
 void LineFont::draw(QPainter& painter, const QRectF& box, const QString& text, Qt::Alignment horizontal) const
 {
     const double sum = advanceSum(text);
     if (sum < 0 || sum * (1 + kShapingAllowance) > box.width()) {
-        drawFitted(painter, box, oneLine(text), horizontal);
+        drawFitted(painter, box, kit::oneLine(text), horizontal);
         return;
     }
     // It fits: laid out once, where the painter draws it.
