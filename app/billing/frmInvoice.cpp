@@ -75,7 +75,7 @@ Money amountOf(const QString& text)
 // that is beyond Money) stops the step with its message, the focus on its box.
 bool crosses(std::optional<Money> amount, const char* what, QWidget* box)
 {
-    if (amount && kit::crossesExactly(*amount))
+    if (kit::crossesExactly(amount))
         return true;
     kit::showDefaultPointer();
     kit::windowMsgBox(kit::tooLargeMessage(QString::fromLatin1(what)), msgbox::vbCritical + msgbox::vbOKOnly);

@@ -261,7 +261,7 @@ void frmPayments::save()
         balanceAfter = balance.value_or(kit::Money{}) - *payment;
     for (const auto& [amount, what] : {std::pair{payment, "Payment Amount"},
                                        std::pair{balanceAfter, "Balance Due after this payment"}}) {
-        if (!amount || !kit::crossesExactly(*amount)) {
+        if (!kit::crossesExactly(amount)) {
             kit::windowMsgBox(kit::tooLargeMessage(QString::fromLatin1(what)), msgbox::vbCritical);
             txtBox->setFocus();
             return;

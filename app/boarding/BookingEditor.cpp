@@ -557,8 +557,7 @@ bool BookingEditor::ValidateBooking()
                                     "Leave this field empty if day care does not apply. "),
                      txtBox[7]);
     if (!empty(txtBox[7]->text())) {
-        const std::optional<kit::Money> fee = kit::typedAmount(txtBox[7]->text());
-        if (!fee || !kit::crossesExactly(*fee))
+        if (!kit::crossesExactly(kit::typedAmount(txtBox[7]->text())))
             return fault(kit::tooLargeMessage(QStringLiteral("Day Care Fee")), txtBox[7]);
     }
     return true;

@@ -89,7 +89,7 @@ std::optional<kit::Money> amountIn(const QString& text)
 // that is beyond Money) stops the step with its message, the focus on its box.
 bool crosses(std::optional<kit::Money> amount, const QString& what, QWidget* box)
 {
-    if (amount && kit::crossesExactly(*amount))
+    if (kit::crossesExactly(amount))
         return true;
     kit::showDefaultPointer();
     return GroomingEditor::fault(kit::tooLargeMessage(what), box);

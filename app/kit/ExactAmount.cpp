@@ -8,9 +8,10 @@
 
 namespace kit {
 
-bool crossesExactly(Money amount)
+bool crossesExactly(const std::optional<Money>& amount)
 {
-    return amount == amount.roundedToCents() && -kLargestExactAmount <= amount && amount <= kLargestExactAmount;
+    return amount && *amount == amount->roundedToCents() && -kLargestExactAmount <= *amount &&
+           *amount <= kLargestExactAmount;
 }
 
 std::optional<Money> typedAmount(const QString& text, const QLocale& locale)

@@ -389,8 +389,7 @@ bool ProfileEditor::ValidateProfile()
         return fault(QStringLiteral("Day Care Fee contains non-numeric characters! "), txtBox[DayCare]);
     // Every fee reaches the library as itself.
     for (const auto& [box, subject] : kStoredFees) {
-        const std::optional<kit::Money> fee = kit::typedAmount(txtBox[box]->text());
-        if (!txtBox[box]->text().isEmpty() && (!fee || !kit::crossesExactly(*fee)))
+        if (!txtBox[box]->text().isEmpty() && !kit::crossesExactly(kit::typedAmount(txtBox[box]->text())))
             return fault(kit::tooLargeMessage(QString::fromLatin1(subject)), txtBox[box]);
     }
     return true;
