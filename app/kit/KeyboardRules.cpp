@@ -13,13 +13,11 @@
 namespace kit {
 namespace {
 
+// The child window whose commands the focused control belongs to; none inside a
+// dialog or box of its own, whose access keys are its own.
 ChildWindow* childWindowOf(QObject* object)
 {
-    for (auto* widget = qobject_cast<QWidget*>(object); widget; widget = widget->parentWidget()) {
-        if (auto* window = qobject_cast<ChildWindow*>(widget))
-            return window;
-    }
-    return nullptr;
+    return qobject_cast<ChildWindow*>(commandWindow(qobject_cast<QWidget*>(object)));
 }
 
 // The one visible, enabled control of the window with that access key; none when
