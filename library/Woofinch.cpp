@@ -25,11 +25,6 @@ std::filesystem::path libraryFolder()
     return std::filesystem::absolute(info.dli_fname).parent_path();
 }
 
-std::filesystem::path databaseFile(const std::filesystem::path& folder)
-{
-    return folder / "kennel" / "kennel_db.wfd";
-}
-
 void showLibraryErrorBox(long number, const std::string& description, const std::string& where,
                          const std::string& function)
 {
@@ -117,10 +112,10 @@ Woofinch::~Woofinch()
 void Woofinch::initialize(const std::filesystem::path& folder)
 {
     folder_ = folder;
-    strConnect_ = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + databaseFile(folder_).string() +
+    strConnect_ = "Provider=Microsoft.Jet.OLEDB.4.0;Data Source=" + settings::databaseFile(folder_).string() +
                   ";Jet OLEDB:Database Password=******;User ID=;Persist Security Info=False;";
     conDataBase_ = std::make_unique<ado::Connection>();
-    conDataBase_->setDataSource(databaseFile(folder_), settings::databasePassword(folder_));
+    conDataBase_->setDataSource(settings::databaseFile(folder_), settings::databasePassword(folder_));
 }
 
 void Woofinch::initializeFailed(long number, const std::string& description)

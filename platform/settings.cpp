@@ -45,7 +45,7 @@ std::string environmentVariable(const std::string& key)
 
 std::optional<std::string> fileValue(const std::filesystem::path& folder, const std::string& key)
 {
-    std::ifstream file(folder / "woofinch.conf");
+    std::ifstream file(settingsFile(folder));
     std::string line;
     while (std::getline(file, line)) {
         const std::string entry = trimmed(line);
@@ -81,6 +81,16 @@ std::string value(const std::filesystem::path& folder, const std::string& key)
 std::string databasePassword(const std::filesystem::path& folder)
 {
     return value(folder, kDatabasePassword);
+}
+
+std::filesystem::path settingsFile(const std::filesystem::path& folder)
+{
+    return folder / "woofinch.conf";
+}
+
+std::filesystem::path databaseFile(const std::filesystem::path& folder)
+{
+    return folder / "kennel" / "kennel_db.wfd";
 }
 
 }  // namespace settings

@@ -23,6 +23,10 @@ std::string value(const std::filesystem::path& folder, const std::string& key);
 
 // The database password of the installation in the folder.
 std::string databasePassword(const std::filesystem::path& folder);
+// The installation's settings file, "woofinch.conf", and its database file,
+// "kennel/kennel_db.wfd".
+std::filesystem::path settingsFile(const std::filesystem::path& folder);
+std::filesystem::path databaseFile(const std::filesystem::path& folder);
 
 // Where a key's value comes from: what to name when it is wrong.
 enum class Source { Environment, File, BuiltIn };

@@ -121,7 +121,7 @@ bool takesKey(Command command)
 
 DataReport::DataReport(const std::filesystem::path& installationFolder)
 {
-    conReport.setDataSource(installationFolder / "kennel" / "kennel_db.wfd",
+    conReport.setDataSource(settings::databaseFile(installationFolder),
                             settings::databasePassword(installationFolder));
 }
 

@@ -16,11 +16,6 @@ std::string quoted(const std::filesystem::path& file)
     return "'" + file.string() + "'";
 }
 
-std::filesystem::path settingsFile(const std::filesystem::path& folder)
-{
-    return folder / "woofinch.conf";
-}
-
 // Opens the file with a password; throws AdoError when it does not open.
 void open(ado::Connection& connection, const std::filesystem::path& file, const std::string& password)
 {
@@ -70,7 +65,7 @@ std::string damagedRemedy(const std::filesystem::path& folder, Copy copy)
     case Copy::Good:
         return "The last good copy of your database is " + backup.string() +
                ". To restore it, close Woofinch, move the unreadable file out of the folder " +
-               databaseFile(folder).parent_path().string() + " and copy the backup copy into it. ";
+               settings::databaseFile(folder).parent_path().string() + " and copy the backup copy into it. ";
     case Copy::Missing:
         return "There is no good copy of your database: there is no backup copy in the folder " +
                backup.parent_path().string() + ". ";
@@ -102,7 +97,7 @@ bool anotherPasswordOpens(const std::filesystem::path& folder)
             continue;
         try {
             ado::Connection connection;
-            open(connection, databaseFile(folder), other);
+            open(connection, settings::databaseFile(folder), other);
             return true;
         } catch (const ado::AdoError&) {
         }
@@ -118,16 +113,16 @@ std::string passwordSetting(const std::filesystem::path& folder)
     case settings::Source::Environment:
         return "The database password setting in the environment variable " + settings::environmentVariable(key);
     case settings::Source::File:
-        return "The database password setting " + key + " in " + settingsFile(folder).string();
+        return "The database password setting " + key + " in " + settings::settingsFile(folder).string();
     case settings::Source::BuiltIn:
         break;
     }
-    return "The delivered database password (" + settingsFile(folder).string() + " sets no " + key + ")";
+    return "The delivered database password (" + settings::settingsFile(folder).string() + " sets no " + key + ")";
 }
 
 Diagnosis wrongPassword(const std::filesystem::path& folder, bool fileSound)
 {
-    return {"The file " + quoted(databaseFile(folder)) + " does not open with the database password.",
+    return {"The file " + quoted(settings::databaseFile(folder)) + " does not open with the database password.",
             passwordSetting(folder) + " does not open the file" +
                 (fileSound ? "; the file itself is sound. " : ", nor its backup copy: the password is most likely wrong. ") +
                 "Set it to the password the database was made with, and do not replace the database file. "};
@@ -149,11 +144,6 @@ bool empty(const std::filesystem::path& file)
 
 }  // namespace
 
-std::filesystem::path databaseFile(const std::filesystem::path& folder)
-{
-    return folder / "kennel" / "kennel_db.wfd";
-}
-
 std::filesystem::path backupFile(const std::filesystem::path& folder)
 {
     return folder / "DataBackup" / "kennel_db.wfd";
@@ -161,7 +151,7 @@ std::filesystem::path backupFile(const std::filesystem::path& folder)
 
 std::jthread deriveKeyAhead(const std::filesystem::path& folder)
 {
-    return std::jthread([file = databaseFile(folder), password = settings::databasePassword(folder)] {
+    return std::jthread([file = settings::databaseFile(folder), password = settings::databasePassword(folder)] {
         ado::rawKeyFor(file, password);
     });
 }
@@ -169,7 +159,7 @@ std::jthread deriveKeyAhead(const std::filesystem::path& folder)
 std::vector<kennel::schema::LeftOutIndex> checkDatabase(const std::filesystem::path& folder)
 {
     ado::Connection connection;
-    open(connection, databaseFile(folder), settings::databasePassword(folder));
+    open(connection, settings::databaseFile(folder), settings::databasePassword(folder));
     connection.Execute("SELECT COUNT(*) FROM tblConfig");
     return kennel::schema::addMissingIndexes(connection);
 }
@@ -195,7 +185,7 @@ std::string describeLeftOut(const std::vector<kennel::schema::LeftOutIndex>& lef
 
 Diagnosis diagnose(const std::filesystem::path& folder, const ado::AdoError& error)
 {
-    const auto file = databaseFile(folder);
+    const auto file = settings::databaseFile(folder);
     switch (error.cause()) {
     case ado::Cause::NotAFile:
         return {error.description(), "Move it out of the way and put the database file back in its place. "};

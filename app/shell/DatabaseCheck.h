@@ -12,8 +12,7 @@
 
 namespace startup {
 
-// The database and its backup copy below an installation folder.
-std::filesystem::path databaseFile(const std::filesystem::path& folder);
+// The backup copy of the database below an installation folder.
 std::filesystem::path backupFile(const std::filesystem::path& folder);
 
 // Derives the database's key on a thread of its own, for the process's key

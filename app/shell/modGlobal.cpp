@@ -145,7 +145,7 @@ void OpenHelpPage()
     const auto folder = installationPath();
     tellWhenNotOpened(shell::openHelp(folder),
                       QStringLiteral("the help file ") +
-                          QString::fromStdString((folder / "Help" / "woofinch help.html").string()),
+                          QString::fromStdString(shell::helpFile(folder).string()),
                       QString::fromLatin1(shell::kDesktopOpener));
 }
 

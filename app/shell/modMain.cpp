@@ -37,7 +37,7 @@ std::filesystem::path folderPath()
 
 std::filesystem::path databaseFile()
 {
-    return startup::databaseFile(folderPath());
+    return settings::databaseFile(folderPath());
 }
 
 std::filesystem::path backupFile()

@@ -17,7 +17,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    const std::filesystem::path file = folder / "kennel" / "kennel_db.wfd";
+    const std::filesystem::path file = settings::databaseFile(folder);
     std::error_code error;
     if (std::filesystem::exists(file, error)) {
         std::cerr << "kennel-initdb: " << file.string() << " already exists; nothing was changed.\n";
@@ -37,7 +37,7 @@ int main(int argc, char** argv)
         std::cerr << "kennel-initdb: cannot write " << file.string() << ": " << failure.what() << '\n';
         return 1;
     }
-    const std::filesystem::path settingsFile = folder / "woofinch.conf";
+    const std::filesystem::path settingsFile = settings::settingsFile(folder);
     std::error_code settingsError;
     if (std::filesystem::exists(settingsFile, settingsError))
         std::filesystem::permissions(settingsFile,

@@ -147,8 +147,13 @@ bool startCommandLine(std::string_view commandLine, WindowStyle style)
 
 Watch openHelp(const std::filesystem::path& installationFolder)
 {
-    return spawn({kDesktopOpener, (installationFolder / "Help" / "woofinch help.html").string()},
+    return spawn({kDesktopOpener, helpFile(installationFolder).string()},
                  WindowStyle::Normal);
+}
+
+std::filesystem::path helpFile(const std::filesystem::path& installationFolder)
+{
+    return installationFolder / "Help" / "woofinch help.html";
 }
 
 }  // namespace shell

@@ -56,5 +56,7 @@ bool startCommandLine(std::string_view commandLine, WindowStyle style);
 // Opens "Help/woofinch help.html" below the installation folder with the
 // desktop's opener; null when the opener did not start.
 Watch openHelp(const std::filesystem::path& installationFolder);
+// The help page that openHelp opens.
+std::filesystem::path helpFile(const std::filesystem::path& installationFolder);
 
 }  // namespace shell
