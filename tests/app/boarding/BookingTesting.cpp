@@ -35,9 +35,8 @@ frmAddBooking* BookingWindowTest::open()
     return window;
 }
 
-void BookingWindowTest::fillValidReservation()
+void enterValidReservation(boarding::BookingEditor& e)
 {
-    boarding::BookingEditor& e = editor();
     e.cboBox[0]->setCurrentIndex(kJaneEntry);
     e.txtBox[2]->setText(QStringLiteral("Rex"));
     e.cboBox[3]->setCurrentIndex(2);  // "Large Dog"
@@ -59,6 +58,11 @@ void BookingWindowTest::fillValidReservation()
     e.rtBox[1]->setPlainText(QStringLiteral("Two cups of kibble"));
     e.txtBox[6]->setText(QStringLiteral("Ann"));
     e.rtBox[2]->setPlainText(QStringLiteral("Afraid of thunder"));
+}
+
+void BookingWindowTest::fillValidReservation()
+{
+    enterValidReservation(editor());
 }
 
 void BookingWindowTest::save()

@@ -14,6 +14,11 @@ inline constexpr const char* kJane = "Jane Smith";      // C-1, usually sees "Dr
 inline constexpr int kBobEntry = 0;
 inline constexpr int kJaneEntry = 1;
 
+// Fills every field of a reservation editor so that each of the seventeen tests
+// passes: Jane Smith's "Rex", arriving 8:30 AM, leaving 5:30 PM, no day care,
+// vaccinations current. The editor lists the two clients above.
+void enterValidReservation(boarding::BookingEditor& e);
+
 class BookingWindowTest : public window_testing::WindowTest {
 protected:
     void SetUp() override;
@@ -21,8 +26,7 @@ protected:
     // Opens the window as the main window's command does, over the test's database.
     frmAddBooking* open();
 
-    // Fills every field so that each of the seventeen tests passes: Jane Smith's
-    // "Rex", arriving 8:30 AM, leaving 5:30 PM, no day care, vaccinations current.
+    // enterValidReservation in the window's editor.
     void fillValidReservation();
     // Clicks Save as the user does.
     void save();

@@ -10,7 +10,6 @@
 #include "app/billing/frmInvoice.h"
 #include "app/billing/InvoiceClientList.h"
 #include "app/billing/frmPayments.h"
-#include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmAddBooking.h"
 #include "app/boarding/frmBookings.h"
@@ -34,6 +33,7 @@
 #include "app/setup/frmConfig.h"
 #include "app/setup/frmDeleteUsers.h"
 #include "app/shell/modGlobal.h"
+#include "tests/app/boarding/BookingTesting.h"
 #include "tests/app/kit/Presses.h"
 #include "tests/app/kit/WindowTesting.h"
 
@@ -256,21 +256,7 @@ const Command kCommands[] = {
          t.insertClients();
          t.insertVets();
          auto* window = t.open<frmAddBooking>();
-         boarding::BookingEditor& e = *window->editor();
-         e.cboBox[0]->setCurrentIndex(1);  // Smith, Jane
-         e.txtBox[2]->setText(QStringLiteral("Rex"));
-         e.cboBox[3]->setCurrentIndex(2);
-         e.txtBox[0]->setText(QStringLiteral("Beagle"));
-         e.cboBox[1]->setCurrentIndex(1);
-         e.txtBox[1]->setText(QStringLiteral("4"));
-         e.chkBox[8]->setChecked(true);
-         e.txtBox[3]->setText(QStringLiteral("8:30"));
-         e.chkAMPM[0]->setChecked(true);
-         e.txtBox[4]->setText(QStringLiteral("5:30"));
-         e.chkAMPM[3]->setChecked(true);
-         e.txtBox[5]->setText(QStringLiteral("R-3"));
-         e.optBox[1]->setChecked(true);
-         e.txtBox[6]->setText(QStringLiteral("Ann"));
+         booking_testing::enterValidReservation(*window->editor());
          t.answer({vbNo});  // no profile sheet
          return window->cmdSave;
      },
