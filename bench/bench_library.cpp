@@ -15,6 +15,7 @@
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "library/Woofinch.h"
 #include "library/schema.h"
 #include "tests/support/TempDatabase.h"
@@ -33,8 +34,6 @@ constexpr int kClients = 10000;
 constexpr int kBookings = 20000;
 constexpr int kOpenBookings = 5000;
 
-const char* const kLastNames[] = {"Adams", "Baker", "de Vries", "Evans", "O'Neil", "Nguyen", "Smith", "Walsh"};
-
 constexpr const char* kClientsSql = "SELECT * FROM tblClients ORDER BY LName";
 constexpr const char* kUpdateBookingsSql =
     "SELECT Client,Vet,ArriveDate,ArriveTime,DepartDate,DepartTime,Departed,"
@@ -47,18 +46,11 @@ constexpr const char* kUpdateBookingsSql =
 void fill(ado::Connection& connection, int openBookings)
 {
     connection.BeginTrans();
-    for (int i = 1; i <= kClients; ++i) {
-        const std::string lastName = kLastNames[i % 8] + std::to_string(i % 1000);
-        connection.Execute("INSERT INTO tblClients (CustID, LName, FName, Add1, City, State, Zip, HPhone, "
-                           "Email, Notes, XtraText1, Vet, FullName, BalDue) "
-                           "VALUES (?, ?, 'Pat', '12 Marsh Road', 'Fenton', 'VT', '05401', '802-555-0100', "
-                           "'pat@example.test', 'Prefers the quiet run.', 'NO', 'Dr Kim', ?, ?)",
-                           {"C-" + std::to_string(i), lastName, lastName + ", Pat", (i % 5) * 12.5});
-    }
+    bench::addClients(connection, kClients);
     const ado::DateTime today = ado::DateTime::today();
     for (int i = 1; i <= kBookings; ++i) {
         const int client = i % kClients + 1;
-        const std::string lastName = kLastNames[client % 8] + std::to_string(client % 1000);
+        const std::string lastName = bench::clientLastName(client);
         connection.Execute(
             "INSERT INTO tblBookings (BookingID, Client, CustID, Breed, Sex, Age, PetName, DogCat, Vet, "
             "AgvAnimals, AgvPeople, Bites, Hyper, Shy, Attention, Friendly, Seperate, DayCare, ArriveDate, "

@@ -24,6 +24,7 @@
 #include "app/kit/ReportList.h"
 #include "app/records/frmClient.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "bench/WindowBenchmark.h"
 
 #include <string>
@@ -35,26 +36,12 @@ constexpr int kOwing = 8000;  // every client but each fifth
 constexpr int kGroomingClients = 1000;
 constexpr int kGroomings = 5000;
 
-const char* const kLastNames[] = {"Adams", "Baker", "de Vries", "Evans", "O'Neil", "Nguyen", "Smith", "Walsh"};
-
-void addClients(ado::Connection& connection, int clients)
-{
-    for (int i = 1; i <= clients; ++i) {
-        const std::string lastName = kLastNames[i % 8] + std::to_string(i % 1000);
-        connection.Execute("INSERT INTO tblClients (CustID, LName, FName, Add1, City, State, Zip, HPhone, "
-                           "Email, Notes, XtraText1, Vet, FullName, BalDue) "
-                           "VALUES (?, ?, 'Pat', '12 Marsh Road', 'Fenton', 'VT', '05401', '802-555-0100', "
-                           "'pat@example.test', 'Prefers the quiet run.', 'NO', 'Dr Kim', ?, ?)",
-                           {"C-" + std::to_string(i), lastName, "Pat " + lastName, (i % 5) * 12.5});
-    }
-}
-
 const testing_support::TempDatabase& clientsDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
         window_bench::writeRows(made, [](ado::Connection& connection) {
-            addClients(connection, kClients);
+            bench::addClients(connection, kClients);
             connection.Execute("INSERT INTO tblConfig (MFID, Company, SmallDogFee, MediumDogFee, LargeDogFee, "
                                "CatFee, DefaultDogFee, DayCareFee, TaxRate) "
                                "VALUES ('1', 'Happy Tails Kennel', 12, 15, 18, 10, 15, 8.5, 0.07)");
@@ -93,7 +80,7 @@ const testing_support::TempDatabase& groomingDatabase()
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
         window_bench::writeRows(made, [](ado::Connection& connection) {
-            addClients(connection, kGroomingClients);
+            bench::addClients(connection, kGroomingClients);
             addGroomings(connection);
         });
         return true;
