@@ -383,6 +383,9 @@ bool frmInvoice::CheckInvoiceTotal()
 
 bool frmInvoice::showSubTotal()
 {
+    // A refused figure leaves no earlier result in view.
+    lblData[0]->clear();
+    lblData[1]->clear();
     struct Typed {
         int box;
         const char* what;
@@ -421,6 +424,7 @@ bool frmInvoice::showSubTotal()
 
 bool frmInvoice::showTotal()
 {
+    lblData[2]->clear();
     Money invoiceTotal = amountOf(lblData[0]->text()) + amountOf(lblData[1]->text());
     if (!txtBox[boxBalance]->text().isEmpty()) {
         const Money balance = amountOf(txtBox[boxBalance]->text());
@@ -437,6 +441,7 @@ bool frmInvoice::showTotal()
 
 bool frmInvoice::showBalanceDue()
 {
+    txtBox[boxBalanceDue]->clear();
     Money balance = amountOf(lblData[2]->text());
     if (!txtBox[boxPaid]->text().isEmpty()) {
         const Money paid = amountOf(txtBox[boxPaid]->text());

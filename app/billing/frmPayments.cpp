@@ -252,21 +252,17 @@ void frmPayments::save()
         txtBox->setFocus();
         return;
     }
-    // The amount is stored at the cents the receipt and the lists show. It and
-    // the balance after it cross into the library exactly, or nothing is stored.
+    // The amount is stored at the cents the receipt and the lists show; it
+    // crosses into the library exactly, or nothing is stored. The balance after
+    // it is worked out by the library from the stored balance, so its size is
+    // never a reason to refuse.
     const std::optional<kit::Money> payment = kit::typedAmount(txtBox->text());
-    const std::optional<kit::Money> balance = kit::Money::parse(lblData[7]->text());
-    std::optional<kit::Money> balanceAfter;
-    if (payment)
-        balanceAfter = balance.value_or(kit::Money{}) - *payment;
-    for (const auto& [amount, what] : {std::pair{payment, "Payment Amount"},
-                                       std::pair{balanceAfter, "Balance Due after this payment"}}) {
-        if (!kit::crossesExactly(amount)) {
-            kit::windowMsgBox(kit::tooLargeMessage(QString::fromLatin1(what)), msgbox::vbCritical);
-            txtBox->setFocus();
-            return;
-        }
+    if (!kit::crossesExactly(payment)) {
+        kit::windowMsgBox(kit::tooLargeMessage(QStringLiteral("Payment Amount")), msgbox::vbCritical);
+        txtBox->setFocus();
+        return;
     }
+    const kit::Money balanceAfter = kit::Money::parse(lblData[7]->text()).value_or(kit::Money{}) - *payment;
     const QString payType = chosenPaymentType();
     if (payType.isEmpty()) {
         kit::windowMsgBox(QStringLiteral("Select a Payment Type! \r\n\r\nCredit Card, Check or Cash "),
@@ -287,7 +283,7 @@ void frmPayments::save()
         strText[i + 1] = lblData[i]->text().toStdString();
     strText[8] = payType.toStdString();
     const bool saved = kit::callLibrary(objWoofinch, [&](kennel::Woofinch& library) {
-        return library.AddReceipt(payment->toFloat(), strText, balanceAfter->toFloat());
+        return library.AddReceipt(payment->toFloat(), strText, balanceAfter.toFloat());
     });
     const QPointer<frmPayments> self(this);
     QCoreApplication::processEvents();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,8 +81,11 @@ TEST_F(InvoiceAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresNo
         EXPECT_EQ(focused(), c.focus(*window));
         EXPECT_EQ(database.count("tblInvoices"), 0);
         EXPECT_EQ(client(kBob, "BalDue"), "40");
-        // The balance due box shows nothing it would have to cut.
-        EXPECT_EQ(window->txtBox[boxBalanceDue]->text(), balanceDue);
+        // The balance due box shows nothing it would have to cut: the earlier
+        // figure, or none when its own calculation was refused.
+        const bool balanceDueRefused =
+            std::string_view(c.subject) == "Amount Paid" || std::string_view(c.subject) == "Balance Due";
+        EXPECT_EQ(window->txtBox[boxBalanceDue]->text(), balanceDueRefused ? QString() : balanceDue);
     }
 }
 
@@ -98,6 +102,30 @@ TEST_F(InvoiceAmountsTest, TheCalculationsRefuseWhatTheyCouldNotStore)
     EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Invoice Total")).toStdString());
     EXPECT_EQ(results(), (QStringList{"99999.99", "7000.00", "", ""}));
     EXPECT_EQ(focused(), window->cmdTotal);
+}
+
+// A refused figure leaves no earlier result in view, so Save never names a
+// figure other than the one shown.
+TEST_F(InvoiceAmountsTest, ARefusedCalculationClearsTheFigureItWouldHaveSet)
+{
+    typeAll({{boxFee, "12.35"}, {boxDays, "1"}, {boxBalance, "0"}, {boxPaid, "0"}});
+    workOut();
+    ASSERT_EQ(results(), (QStringList{"12.35", "0.86", "13.21", "13.21"}));
+    boxes.answerDefault();
+
+    type(boxFee, QStringLiteral("99999.99"));
+    window->cmdSubTotal->click();
+    window->cmdTotal->click();
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Invoice Total")).toStdString());
+    EXPECT_EQ(results(), (QStringList{"99999.99", "7000.00", "", "13.21"}));
+
+    boxes.answerDefault();
+    type(boxFee, QStringLiteral("123456.78"));
+    window->cmdSubTotal->click();
+    EXPECT_EQ(results(), (QStringList{"", "", "", "13.21"}));
+    EXPECT_EQ(database.count("tblInvoices"), 0);
 }
 
 TEST_F(InvoiceAmountsTest, TheLargestAmountsAreStoredAndPrintedExactly)

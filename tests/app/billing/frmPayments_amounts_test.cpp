@@ -49,8 +49,6 @@ TEST_F(PaymentAmountsTest, APaymentThatWouldNotCrossIsRefusedAndNothingIsStored)
         {"123456.78", "Payment Amount"},
         {"-99999.995", "Payment Amount"},  // -100000.00 at the cents it shows
         {"1e20", "Payment Amount"},
-        // Jane owes 40: after this payment she would be owed 100039.99.
-        {"-99999.99", "Balance Due after this payment"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -85,4 +83,32 @@ TEST_F(PaymentAmountsTest, TheLargestPaymentIsStoredPrintedAndOwedExactly)
     const QString history = historyWords();
     EXPECT_TRUE(history.contains(QLatin1String("99999.99"))) << history.toStdString();
     EXPECT_TRUE(history.contains(QLatin1String("Total Payment Amount 99999.99"))) << history.toStdString();
+}
+
+TEST_F(PaymentAmountsTest, ABalanceBeyondTheAmountRangeTakesAPaymentAndTheReceiptShowsTheBalanceLeft)
+{
+    // A balance can grow past what a window may store, through invoices saved
+    // without the existing balance, or receipts deleted and given back.
+    database.execute("UPDATE tblClients SET BalDue = 107000 WHERE CustID = 'C-1'");
+    window->close();
+    settle();
+    open();
+
+    // The payment itself still crosses exactly or is refused.
+    boxes.answerDefault();
+    pay(QStringLiteral("C-1"), QStringLiteral("123456.78"), kCash);
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Payment Amount")).toStdString());
+    EXPECT_EQ(database.count("tblreceipts"), 0);
+
+    boxes.clear();
+    boxes.answer(msgbox::vbYes).answer(msgbox::vbNo);  // print the receipt; no other payment
+    pay(QStringLiteral("C-1"), QStringLiteral("10.00"), kCash);
+
+    ASSERT_EQ(boxes.shown().size(), 2U) << boxes.last().prompt;
+    EXPECT_EQ(database.count("tblreceipts"), 1);
+    EXPECT_EQ(database.scalar("SELECT BalDue FROM tblreceipts WHERE ReceiptID = 'P-1'"), "106990");
+    EXPECT_EQ(jane("BalDue"), "106990");
+    const QString receipt = previewWords(reports::ReportId::rptReceipt);
+    EXPECT_TRUE(receipt.contains(QLatin1String("106990.00"))) << receipt.toStdString();
 }
