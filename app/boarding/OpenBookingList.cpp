@@ -21,7 +21,7 @@ constexpr std::size_t kClientKey = kColumns;
 
 QDate toDate(const ado::DateTime& when)
 {
-    return {when.year, when.month, when.day};
+    return {when.year(), when.month(), when.day()};
 }
 
 

@@ -29,7 +29,7 @@ std::optional<QDate> dateIn(const kit::RecordFields& record)
     const std::optional<ado::DateTime> when = record.value(colDateIn).toDateTime();
     if (!when)
         return std::nullopt;
-    return QDate(when->year, when->month, when->day);
+    return QDate(when->year(), when->month(), when->day());
 }
 
 

@@ -27,7 +27,7 @@ QString CellWriter::shortDate(const ado::DateTime& when) const
 {
     // Enough days for years of a kennel's records; past that the oldest go.
     constexpr qsizetype kDaysKept = 4096;
-    const QDate date(when.year, when.month, when.day);
+    const QDate date(when.year(), when.month(), when.day());
     const auto kept = shortDates_.constFind(date.toJulianDay());
     if (kept != shortDates_.constEnd())
         return *kept;
@@ -65,7 +65,7 @@ QString CellWriter::text(const ado::Variant& value) const
 {
     if (const auto when = value.isDateTime() ? value.toDateTime() : std::nullopt) {
         QString text = shortDate(*when);
-        const QTime time(when->hour, when->minute, when->second);
+        const QTime time(when->hour(), when->minute(), when->second());
         if (time != QTime(0, 0))
             text += QLatin1Char(' ') + locale_.toString(time, timeFormat_);
         return text;

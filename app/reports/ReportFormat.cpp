@@ -41,8 +41,8 @@ std::optional<QDateTime> dateTimeOf(const ado::Variant& value)
     const auto when = value.toDateTime();
     if (!when)
         return std::nullopt;
-    const QDate date(when->year, when->month, when->day);
-    const QTime time(when->hour, when->minute, when->second);
+    const QDate date(when->year(), when->month(), when->day());
+    const QTime time(when->hour(), when->minute(), when->second());
     if (!date.isValid() || !time.isValid())
         return std::nullopt;
     return QDateTime(date, time);

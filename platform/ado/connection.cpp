@@ -96,6 +96,10 @@ AdoError failure(sqlite3* db, const std::filesystem::path& file)
     }
 }
 
+constexpr const char* kNoDate =
+    "A date must be a day of the calendar from the year 100 to 9999 with a time of day "
+    "from 00:00:00 to 23:59:59; the value given names none.";
+
 struct Statement {
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }  // safe on null
@@ -112,8 +116,11 @@ void bind(sqlite3* db, sqlite3_stmt* statement, const Parameters& parameters, co
         if (value.isEmpty() || value.isNull()) {
             rc = sqlite3_bind_null(statement, i + 1);
         } else if (value.isDateTime()) {
-            rc = sqlite3_bind_text(statement, i + 1, value.toDateTime()->toText().c_str(), -1,
-                                   SQLITE_TRANSIENT);
+            // A date column cannot hold no date: the statement fails as a whole.
+            const DateTime when = *value.toDateTime();
+            if (!when.isValid())
+                throw AdoError(kUnspecifiedError, kNoDate);
+            rc = sqlite3_bind_text(statement, i + 1, when.toText().c_str(), -1, SQLITE_TRANSIENT);
         } else if (value.isText()) {
             const std::string text = value.toString();
             rc = sqlite3_bind_text(statement, i + 1, text.data(), static_cast<int>(text.size()),

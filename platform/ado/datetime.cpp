@@ -1,5 +1,6 @@
 #include "platform/ado/datetime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -30,15 +31,48 @@ void civilFromDays(long z, int& y, int& m, int& d)
     y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
+// The engine's dates run from the year 100 to 9999.
+constexpr int kFirstYear = 100;
+constexpr int kLastYear = 9999;
+
+int daysInMonth(int year, int month)
+{
+    constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[month - 1];
+}
+
+bool namesADay(int year, int month, int day, int hour, int minute, int second)
+{
+    return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
+           day <= daysInMonth(year, month) && hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 &&
+           second >= 0 && second <= 59;
+}
+
 }  // namespace
+
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second)
+{
+    if (namesADay(year, month, day, hour, minute, second)) {
+        year_ = year;
+        month_ = month;
+        day_ = day;
+        hour_ = hour;
+        minute_ = minute;
+        second_ = second;
+    } else {
+        year_ = month_ = day_ = 0;
+    }
+}
 
 DateTime DateTime::now()
 {
     const std::time_t seconds = std::time(nullptr);
     std::tm local{};
     localtime_r(&seconds, &local);
+    // A leap second (tm_sec 60) counts as the last second of its minute.
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-            local.tm_hour, local.tm_min, local.tm_sec};
+            local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)};
 }
 
 DateTime DateTime::today()
@@ -64,31 +98,30 @@ std::optional<DateTime> DateTime::fromText(std::string_view text)
             value = value * 10 + (text[i] - '0');
         return value;
     };
-    DateTime value{number(0, 4), number(5, 2), number(8, 2), 0, 0, 0};
-    if (withTime) {
-        value.hour = number(11, 2);
-        value.minute = number(14, 2);
-        value.second = number(17, 2);
-    }
-    if (value.month < 1 || value.month > 12 || value.day < 1 || value.day > 31 ||
-        value.hour > 23 || value.minute > 59 || value.second > 59)
+    const auto time = [&](std::size_t at) { return withTime ? number(at, 2) : 0; };
+    const DateTime value(number(0, 4), number(5, 2), number(8, 2), time(11), time(14), time(17));
+    if (!value.isValid())
         return std::nullopt;
     return value;
 }
 
 std::string DateTime::toText() const
 {
+    if (!isValid())
+        return {};
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day,
-                  hour, minute, second);
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d %02d:%02d:%02d", year_, month_, day_,
+                  hour_, minute_, second_);
     return buffer;
 }
 
 DateTime DateTime::addDays(int days) const
 {
-    DateTime moved = *this;
-    civilFromDays(daysFromCivil(year, month, day) + days, moved.year, moved.month, moved.day);
-    return moved;
+    if (!isValid())
+        return *this;
+    int year = 0, month = 0, day = 0;
+    civilFromDays(daysFromCivil(year_, month_, day_) + days, year, month, day);
+    return {year, month, day, hour_, minute_, second_};
 }
 
 }  // namespace ado

@@ -131,9 +131,9 @@ void Recordset::appendText(std::string_view text)
 
 void Recordset::appendDate(const DateTime& when)
 {
-    nextCell(Cell::Kind::Date).date = {static_cast<std::int16_t>(when.year), static_cast<std::uint8_t>(when.month),
-                                       static_cast<std::uint8_t>(when.day), static_cast<std::uint8_t>(when.hour),
-                                       static_cast<std::uint8_t>(when.minute), static_cast<std::uint8_t>(when.second)};
+    nextCell(Cell::Kind::Date).date = {static_cast<std::int16_t>(when.year()), static_cast<std::uint8_t>(when.month()),
+                                       static_cast<std::uint8_t>(when.day()), static_cast<std::uint8_t>(when.hour()),
+                                       static_cast<std::uint8_t>(when.minute()), static_cast<std::uint8_t>(when.second())};
 }
 
 void Recordset::append(const Variant& value)

@@ -57,7 +57,7 @@ void fill(const std::filesystem::path& file)
     }
     // One arrival today with a time of day.
     database.Execute("UPDATE tblBookings SET ArriveDate = ? WHERE BookingID = 'B-8'",
-                     {DateTime{today.year, today.month, today.day, 10, 30, 0}});
+                     {DateTime{today.year(), today.month(), today.day(), 10, 30, 0}});
     database.CommitTrans();
 }
 

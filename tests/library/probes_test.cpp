@@ -127,7 +127,7 @@ TEST(RefreshFiles, FindsWhatEachCodeAsksFor)
 {
     const DateTime today = DateTime::today();
     const DateTime yesterday = today.addDays(-1);
-    const DateTime tenOClock{today.year, today.month, today.day, 10, 0, 0};
+    const DateTime tenOClock{today.year(), today.month(), today.day(), 10, 0, 0};
     const std::string booking = "INSERT INTO tblBookings (BookingID, Departed, DayCare, ArriveDate, DepartDate) "
                                 "VALUES ('B-1', ?, ?, ?, ?)";
     struct Case {
@@ -151,7 +151,7 @@ TEST(RefreshFiles, FindsWhatEachCodeAsksFor)
         {"arrived yesterday at midnight", kennel::rfArrivalsToday, booking, {"NO", "NO", yesterday, today}, false},
         {"advance, yesterday at midnight", kennel::rfAdvanceBookings, booking, {"NO", "NO", yesterday, today}, false},
         {"advance, yesterday later", kennel::rfAdvanceBookings, booking,
-         {"NO", "NO", DateTime{yesterday.year, yesterday.month, yesterday.day, 0, 0, 1}, today}, true},
+         {"NO", "NO", DateTime{yesterday.year(), yesterday.month(), yesterday.day(), 0, 0, 1}, today}, true},
         {"departs yesterday at midnight", kennel::rfDepartingBookings, booking, {"NO", "NO", today, yesterday}, false},
         {"departs today", kennel::rfDepartingBookings, booking, {"NO", "NO", today, today}, true},
         {"grooming yesterday", kennel::rfCurrentGroomings,
@@ -193,9 +193,9 @@ TEST(RefreshFiles, ADayWindowsLastDayCountsOnlyItsMidnight)
         const std::pair<const char*, DateTime> arrivals[] = {
             {"B-yesterday", today.addDays(-1)},
             {"B-today", today},
-            {"B-today-late", DateTime{today.year, today.month, today.day, 23, 59, 59}},
+            {"B-today-late", DateTime{today.year(), today.month(), today.day(), 23, 59, 59}},
             {"B-last", last},
-            {"B-last-morning", DateTime{last.year, last.month, last.day, 0, 0, 1}},
+            {"B-last-morning", DateTime{last.year(), last.month(), last.day(), 0, 0, 1}},
         };
         for (const auto& [key, when] : arrivals)
             database.execute("INSERT INTO tblBookings (BookingID, ArriveDate) VALUES (?, ?)", {key, when});
@@ -213,7 +213,7 @@ TEST(LoadArrivalsToday, FindsOnlyTodaysMidnight)
     TempDatabase database;
     const DateTime today = DateTime::today();
     database.execute("INSERT INTO tblBookings (BookingID, ArriveDate) VALUES ('B-1', ?), ('B-2', ?), ('B-3', ?)",
-                     {today, DateTime{today.year, today.month, today.day, 10, 0, 0}, today.addDays(-1)});
+                     {today, DateTime{today.year(), today.month(), today.day(), 10, 0, 0}, today.addDays(-1)});
     Woofinch library{database.folder()};
     const auto rows = library.LoadArrivalsToday();
     ASSERT_NE(rows, nullptr);

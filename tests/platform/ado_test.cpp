@@ -117,7 +117,67 @@ TEST(DateTime, TextAndDayArithmetic)
         EXPECT_EQ(ado::DateTime::fromText(c.expected), c.from.addDays(c.days));
     }
     EXPECT_FALSE(ado::DateTime::fromText("12/01/2026"));
-    EXPECT_FALSE(ado::DateTime::fromText("2026-13-01"));
+}
+
+// Parts or text that name no day of the calendar make no date; the edges of
+// the calendar are days.
+TEST(DateTime, RefusesWhatTheCalendarLacks)
+{
+    struct Case { int year, month, day, hour, minute, second; const char* text; bool date; };
+    const Case cases[] = {
+        {2026, 2, 30, 0, 0, 0, "2026-02-30", false},
+        {2026, 4, 31, 0, 0, 0, "2026-04-31", false},
+        {2026, 13, 1, 0, 0, 0, "2026-13-01", false},
+        {2026, 0, 1, 0, 0, 0, "2026-00-01", false},
+        {2026, 1, 0, 0, 0, 0, "2026-01-00", false},
+        {2026, 2, 29, 0, 0, 0, "2026-02-29", false},
+        {1900, 2, 29, 0, 0, 0, "1900-02-29", false},
+        {2026, 3, 5, 25, 0, 0, "2026-03-05 25:00:00", false},
+        {2026, 3, 5, 24, 0, 0, "2026-03-05 24:00:00", false},
+        {2026, 3, 5, 10, 60, 0, "2026-03-05 10:60:00", false},
+        {2026, 3, 5, 10, 0, 60, "2026-03-05 10:00:60", false},
+        {99, 12, 31, 0, 0, 0, "0099-12-31", false},
+        {2026, 3, 5, -1, 0, 0, nullptr, false},
+        {10000, 1, 1, 0, 0, 0, nullptr, false},
+        {2028, 2, 29, 0, 0, 0, "2028-02-29", true},
+        {2000, 2, 29, 0, 0, 0, "2000-02-29", true},
+        {2026, 4, 30, 23, 59, 59, "2026-04-30 23:59:59", true},
+        {100, 1, 1, 0, 0, 0, "0100-01-01", true},
+        {9999, 12, 31, 23, 59, 59, "9999-12-31 23:59:59", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "out of the text's range");
+        const ado::DateTime fromParts{c.year, c.month, c.day, c.hour, c.minute, c.second};
+        EXPECT_EQ(fromParts.isValid(), c.date);
+        if (c.text) {
+            EXPECT_EQ(ado::DateTime::fromText(c.text), c.date ? std::optional(fromParts) : std::nullopt);
+        }
+        if (c.date) {
+            EXPECT_EQ(fromParts.year(), c.year);
+            EXPECT_EQ(fromParts.second(), c.second);
+        } else {
+            EXPECT_EQ(fromParts, ado::DateTime(2026, 2, 30)) << "every refusal is the one no date";
+            EXPECT_EQ(fromParts.toText(), "");
+        }
+    }
+    EXPECT_FALSE(ado::DateTime(9999, 12, 31).addDays(1).isValid());
+    EXPECT_FALSE(ado::DateTime(2026, 2, 30).addDays(1).isValid());
+}
+
+TEST(Connection, RefusesAStatementThatWouldStoreNoDate)
+{
+    TempDatabase database;
+    ado::Connection connection;
+    connection.setDataSource(database.file(), kTestPassword);
+    connection.Open();
+    try {
+        connection.Execute("INSERT INTO tblBookings (BookingID, ArriveDate) VALUES (?, ?)",
+                           {"B-1", ado::DateTime{2026, 2, 30}});
+        FAIL() << "no date was stored";
+    } catch (const ado::AdoError& error) {
+        EXPECT_EQ(error.number(), ado::kUnspecifiedError);
+    }
+    EXPECT_EQ(database.count("tblBookings"), 0);
 }
 
 // A recordset holds every value as it was appended, whatever its size: lists

@@ -211,6 +211,6 @@ TEST(CellText, AWriterWritesEveryDayOfAFillAsTheLocaleDoes)
     for (const ado::DateTime& day : days) {
         SCOPED_TRACE(day.toText());
         EXPECT_EQ(writer.shortDate(day),
-                  QLocale::system().toString(QDate(day.year, day.month, day.day), QLocale::ShortFormat));
+                  QLocale::system().toString(QDate(day.year(), day.month(), day.day()), QLocale::ShortFormat));
     }
 }

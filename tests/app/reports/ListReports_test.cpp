@@ -25,7 +25,7 @@ namespace {
 
 QDate qDate(const ado::DateTime& when)
 {
-    return QDate(when.year, when.month, when.day);
+    return QDate(when.year(), when.month(), when.day());
 }
 
 // A date at midnight as a value without a format prints: the short date.

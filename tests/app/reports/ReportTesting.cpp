@@ -27,7 +27,7 @@ ado::DateTime nowAwayFromMidnight()
 {
     for (;;) {
         const ado::DateTime now = ado::DateTime::now();
-        const int seconds = now.hour * 3600 + now.minute * 60 + now.second;
+        const int seconds = now.hour() * 3600 + now.minute() * 60 + now.second();
         if (seconds >= 5 && seconds < 24 * 3600 - 5)
             return now;
         std::this_thread::sleep_for(std::chrono::seconds(1));
