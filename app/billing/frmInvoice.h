@@ -8,7 +8,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +25,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmInvoice(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmInvoice(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     static constexpr int kBoxes = 18;
 

@@ -6,7 +6,7 @@
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
 #include "app/reports/ReportDefinitions.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 #include <QColor>
 

@@ -6,7 +6,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmUpdateBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmUpdateBooking(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     boarding::BookingEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmEditCustomer(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmEditCustomer(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::ClientEditor* editor() const { return editor_; }
     kit::ReportList* lvCustomers = nullptr;

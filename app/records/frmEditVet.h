@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmEditVet(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmEditVet(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::VetEditor* editor() const { return editor_; }
     kit::ReportList* lvVets = nullptr;
