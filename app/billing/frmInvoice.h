@@ -61,7 +61,8 @@ private:
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
 
-    void LoadClientList();
+    // Appends every client with the profile's fees; false when they could not be read.
+    bool LoadClientList();
     // Copies the client of the list's selected row; nothing when none is selected.
     void takeClient();
 

@@ -17,5 +17,6 @@ public:
     kit::ReportList* const lvClients;
 
 private:
-    void FillList();
+    // False when the clients could not be read.
+    bool FillList();
 };

@@ -48,7 +48,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void FillList();
+    // Appends the clients who owe; false when they could not be read.
+    bool FillList();
     void copySelectedRow();
     QString chosenPaymentType() const;
     void PrintReceipt(const QString& key);

@@ -48,7 +48,8 @@ private slots:
 private:
     void createControls();
     void createLayout();
-    void FillArrivalsList();
+    // False when the arrivals could not be read.
+    bool FillArrivalsList();
 
     const ArrivalsPeriod& period_;
 };

@@ -36,6 +36,7 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void FillAdvanceBookingList();
+    // False when the bookings could not be read.
+    bool FillAdvanceBookingList();
     void chooseRow();
 };

@@ -38,8 +38,9 @@ public:
     QPushButton* cmdExit = nullptr;
     QLabel* lblID = nullptr;  // the chosen reservation's key; never shown
 
-    // Empties the list and fills it again with the reservations not departed.
-    void FillBookingList();
+    // Empties the list and fills it again with the reservations not departed;
+    // false when they could not be read.
+    bool FillBookingList();
     // The window's client area: 11280 x 10635 twips.
     QSize sizeHint() const override;
 

@@ -33,7 +33,8 @@ public:
     QPushButton* cmdExit = nullptr;
     QLabel* lblID = nullptr;  // the chosen appointment's key; never shown
 
-    // Empties the list and fills it again with every appointment.
+    // Empties the list and fills it again with every appointment; when they
+    // could not be read, says so in its box.
     void LoadGroomList();
 
 protected:
@@ -49,6 +50,8 @@ private:
     void createLayout();
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
+    // Empties the list and fills it again; false when the appointments could not be read.
+    bool FillGroomList();
     bool ValidateFields();
     void saveSteps();
     // Copies the list's selected row into the editor; false when none is selected.

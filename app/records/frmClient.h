@@ -37,7 +37,8 @@ private:
     void createLayout();
     void connectSignals();
 
-    // Appends one row per client, in the library's order (by last name).
-    void LoadClientList();
+    // Appends one row per client, in the library's order (by last name); false
+    // when the clients could not be read.
+    bool LoadClientList();
     void chooseRow();
 };

@@ -44,8 +44,9 @@ private:
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
 
-    // Appends one row per client, in the library's order (by last name).
-    void LoadClientList();
+    // Appends one row per client, in the library's order (by last name); false
+    // when the clients could not be read.
+    bool LoadClientList();
     void reloadClientList();
     // Copies the list's selected row into the fields and makes it the chosen client.
     void chooseRow();

@@ -43,7 +43,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void LoadVetList();
+    // False when the veterinarians could not be read.
+    bool LoadVetList();
     void chooseRow();
     // "Select a Veterinarian to continue! " when none is chosen; true when one is.
     bool vetChosen();

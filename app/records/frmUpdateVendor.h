@@ -47,7 +47,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void LoadVendorList();
+    // False when the vendors could not be read.
+    bool LoadVendorList();
     void chooseRow();
     // "No record selected! " when none is chosen; true when one is.
     bool vendorChosen();
