@@ -4,6 +4,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowLook.h"
@@ -53,10 +54,10 @@ DeleteReviewWindow::DeleteReviewWindow(const ReviewedRecords& records, const kit
     list()->setFixedSize(kit::twipsToPixels(10455), kit::twipsToPixels(3615));
 
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    FillList();
+    kit::readAtLoad(objWoofinch, [this] { return FillList(); });
 }
 
-void DeleteReviewWindow::FillList()
+bool DeleteReviewWindow::FillList()
 {
     kit::showHourglass();
     list()->clear();
@@ -65,7 +66,8 @@ void DeleteReviewWindow::FillList()
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared) {
+    const bool read = rsShared != nullptr;
+    if (read) {
         kit::addRows(*list(), *rsShared, records_.fields, [this](const kit::RecordFields& record) {
             QStringList cells = record.texts();
             if (records_.amountAsMoney)
@@ -75,6 +77,7 @@ void DeleteReviewWindow::FillList()
     }
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 void DeleteReviewWindow::remove()

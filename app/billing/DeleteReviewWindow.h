@@ -40,7 +40,8 @@ protected:
                        QWidget* parent);
 
 private:
-    void FillList();
+    // Empties the list and fills it again; false when the records could not be read.
+    bool FillList();
     void remove();
 
     const ReviewedRecords& records_;

@@ -2,6 +2,7 @@
 
 #include "app/billing/frmPayments.h"
 #include "app/kit/ChildWindows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowLook.h"
 #include "app/shell/modGlobal.h"
@@ -133,5 +134,5 @@ void frmCreditCard::clear()
 void frmCreditCard::showPayments()
 {
     close();
-    kit::showWindow<frmPayments>(this);
+    kit::openReadable([this] { kit::showWindow<frmPayments>(this); });
 }

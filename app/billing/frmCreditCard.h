@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QComboBox;
 class QLabel;
@@ -18,7 +18,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmCreditCard(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmCreditCard(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     QLabel* lblText = nullptr;
     QComboBox* cboBox = nullptr;  // card type

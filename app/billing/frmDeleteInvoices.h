@@ -2,7 +2,7 @@
 // frmDeleteInvoices: every invoice statement, to preview again or delete.
 
 #include "app/billing/DeleteReviewWindow.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class frmDeleteInvoices : public billing::DeleteReviewWindow {
     Q_OBJECT
@@ -10,7 +10,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmDeleteInvoices(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmDeleteInvoices(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     kit::ReportList* const lvInvoices;
 };

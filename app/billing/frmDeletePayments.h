@@ -2,7 +2,7 @@
 // frmDeletePayments: every payment receipt, to preview again or delete.
 
 #include "app/billing/DeleteReviewWindow.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class frmDeletePayments : public billing::DeleteReviewWindow {
     Q_OBJECT
@@ -10,7 +10,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmDeletePayments(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmDeletePayments(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     kit::ReportList* const lvPayments;
 };

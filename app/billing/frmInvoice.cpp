@@ -8,6 +8,7 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
 #include "app/kit/Numbers.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -308,15 +309,17 @@ void frmInvoice::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     lblHeader->setText(strCompany);
-    LoadClientList();
+    kit::readAtLoad(objWoofinch, [this] { return LoadClientList(); });
 }
 
-void frmInvoice::LoadClientList()
+bool frmInvoice::LoadClientList()
 {
     kit::showHourglass();
+    bool read = false;
     try {
         if (objWoofinch) {
             if (const ado::RecordsetPtr clients = objWoofinch->LoadInvoiceClients()) {
+                read = true;
                 lvClients->addClients(*clients);
                 clients->Close();
             }
@@ -324,6 +327,7 @@ void frmInvoice::LoadClientList()
     } catch (const std::exception&) {
     }
     kit::showDefaultPointer();
+    return read;
 }
 
 void frmInvoice::takeClient()

@@ -8,7 +8,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QLineEdit;
@@ -25,7 +25,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmInvoice(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmInvoice(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     static constexpr int kBoxes = 18;
 
@@ -61,7 +61,8 @@ private:
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
 
-    void LoadClientList();
+    // Appends every client with the profile's fees; false when they could not be read.
+    bool LoadClientList();
     // Copies the client of the list's selected row; nothing when none is selected.
     void takeClient();
 

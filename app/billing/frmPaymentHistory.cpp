@@ -2,6 +2,7 @@
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -32,10 +33,10 @@ frmPaymentHistory::frmPaymentHistory(LibraryFactory newLibraryObject, QWidget* p
     lvClients->setFixedSize(kit::twipsToPixels(11415), kit::twipsToPixels(3615));
 
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    FillList();
+    kit::readAtLoad(objWoofinch, [this] { return FillList(); });
 }
 
-void frmPaymentHistory::FillList()
+bool frmPaymentHistory::FillList()
 {
     kit::showHourglass();
     try {
@@ -43,12 +44,14 @@ void frmPaymentHistory::FillList()
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared) {
+    const bool read = rsShared != nullptr;
+    if (read) {
         static constexpr const char* kFields[] = {"CustID", "FullName", "Add1", "City", "State"};
         kit::addRows(*lvClients, *rsShared, kFields);
     }
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/billing/ReviewWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class frmPaymentHistory : public billing::ReviewWindow {
     Q_OBJECT
@@ -12,10 +12,11 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmPaymentHistory(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmPaymentHistory(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     kit::ReportList* const lvClients;
 
 private:
-    void FillList();
+    // False when the clients could not be read.
+    bool FillList();
 };

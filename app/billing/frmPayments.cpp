@@ -7,6 +7,7 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/Money.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/TrimFields.h"
@@ -73,7 +74,7 @@ frmPayments::frmPayments(LibraryFactory newLibraryObject, QWidget* parent)
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     lblHeader->setText(strCompany);
     datBox->setDate(QDate::currentDate());
-    FillList();
+    kit::readAtLoad(objWoofinch, [this] { return FillList(); });
 }
 
 void frmPayments::createControls()
@@ -187,7 +188,7 @@ void frmPayments::connectSignals()
     connect(cmdCreditCard, &QPushButton::clicked, this, &frmPayments::processCreditCard);
 }
 
-void frmPayments::FillList()
+bool frmPayments::FillList()
 {
     kit::showHourglass();
     try {
@@ -195,7 +196,8 @@ void frmPayments::FillList()
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared) {
+    const bool read = rsShared != nullptr;
+    if (read) {
         static constexpr const char* kFields[] = {"CustID", "BalDue", "FullName", "Add1",
                                                   "Add2",   "City",   "State",    "Zip"};
         kit::addRows(*lvClients, *rsShared, kFields, [](const kit::RecordFields& record) {
@@ -206,6 +208,7 @@ void frmPayments::FillList()
     }
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 void frmPayments::copySelectedRow()

@@ -7,7 +7,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QDateEdit;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmPayments(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmPayments(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     QLabel* lblHeader = nullptr;
     kit::ReportList* lvClients = nullptr;
@@ -48,7 +48,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void FillList();
+    // Appends the clients who owe; false when they could not be read.
+    bool FillList();
     void copySelectedRow();
     QString chosenPaymentType() const;
     void PrintReceipt(const QString& key);

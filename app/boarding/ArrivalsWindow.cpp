@@ -2,6 +2,7 @@
 
 #include "app/boarding/ScheduleList.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowLook.h"
@@ -25,7 +26,7 @@ ArrivalsWindow::ArrivalsWindow(const ArrivalsPeriod& period, const LibraryFactor
     connect(cmrPrintReport, &QPushButton::clicked, this, &ArrivalsWindow::printReport);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    FillArrivalsList();
+    kit::readAtLoad(objWoofinch, [this] { return FillArrivalsList(); });
 }
 
 void ArrivalsWindow::createControls()
@@ -68,7 +69,7 @@ void ArrivalsWindow::createLayout()
     window->addLayout(commands);
 }
 
-void ArrivalsWindow::FillArrivalsList()
+bool ArrivalsWindow::FillArrivalsList()
 {
     kit::showHourglass();
     try {
@@ -76,10 +77,12 @@ void ArrivalsWindow::FillArrivalsList()
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared)
+    const bool read = rsShared != nullptr;
+    if (read)
         addScheduleRows(*lvBookings, *rsShared);
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 void ArrivalsWindow::printReport()

@@ -6,7 +6,7 @@
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
 #include "app/reports/ReportDefinitions.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 #include <QColor>
 
@@ -48,7 +48,8 @@ private slots:
 private:
     void createControls();
     void createLayout();
-    void FillArrivalsList();
+    // False when the arrivals could not be read.
+    bool FillArrivalsList();
 
     const ArrivalsPeriod& period_;
 };

@@ -430,10 +430,11 @@ void BookingEditor::createEnterChain()
         .link(txtBox[6], rtBox[2]);
 }
 
-void BookingEditor::FillClientList()
+bool BookingEditor::FillClientList()
 {
     rsShared = objWoofinch ? objWoofinch->LoadClientNames() : nullptr;
-    if (rsShared) {
+    const bool read = rsShared != nullptr;
+    if (read) {
         // Entries arrive with no client chosen, so nothing follows a selection meanwhile.
         const QSignalBlocker quiet(cboBox[0]);
         static const char* const fields[] = {"FullName", "CustID", "Vet"};
@@ -450,11 +451,12 @@ void BookingEditor::FillClientList()
     }
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
-void BookingEditor::FillVetList()
+bool BookingEditor::FillVetList()
 {
-    kit::fillVetList(cboBox[2], objWoofinch);
+    return kit::fillVetList(cboBox[2], objWoofinch);
 }
 
 QString BookingEditor::clientKey() const

@@ -70,10 +70,12 @@ public:
     QLabel* imgBox = nullptr;   // the window's picture, beside the behaviour frame
 
     // Appends every client of LoadClientNames to the client list, with its key
-    // and usual veterinarian; the list is left with no client chosen.
-    void FillClientList();
-    // Appends every veterinarian of LoadVetNames to the veterinarian list.
-    void FillVetList();
+    // and usual veterinarian; the list is left with no client chosen. False when
+    // the clients could not be read.
+    bool FillClientList();
+    // Appends every veterinarian of LoadVetNames to the veterinarian list; false
+    // when they could not be read.
+    bool FillVetList();
     // Runs the seventeen tests in order; on the first fault shows its message,
     // moves the focus as the fault says and returns false.
     bool ValidateBooking();

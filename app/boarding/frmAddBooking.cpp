@@ -4,6 +4,7 @@
 #include "app/boarding/EditorWindow.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -72,8 +73,8 @@ void frmAddBooking::load(const LibraryFactory& newLibraryObject)
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     boarding::showOpeningEntries(lblHeader, *editor_);
     selectFirstEntries();
-    editor_->FillClientList();
-    editor_->FillVetList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillClientList(); });
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillVetList(); });
 }
 
 void frmAddBooking::selectFirstEntries()

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QMdiArea;
@@ -21,7 +21,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmAddBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmAddBooking(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     boarding::BookingEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;

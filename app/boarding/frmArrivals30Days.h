@@ -7,5 +7,5 @@ class frmArrivals30Days : public boarding::ArrivalsWindow {
     Q_OBJECT
 public:
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmArrivals30Days(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmArrivals30Days(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 };

@@ -7,5 +7,5 @@ class frmArrivalsToday : public boarding::ArrivalsWindow {
     Q_OBJECT
 public:
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmArrivalsToday(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmArrivalsToday(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 };

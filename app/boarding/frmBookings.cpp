@@ -3,6 +3,7 @@
 #include "app/boarding/ScheduleList.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -44,7 +45,7 @@ frmBookings::frmBookings(LibraryFactory newLibraryObject, QWidget* parent)
     createLayout();
     connectSignals();
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    FillAdvanceBookingList();
+    kit::readAtLoad(objWoofinch, [this] { return FillAdvanceBookingList(); });
 }
 
 void frmBookings::createControls()
@@ -105,7 +106,7 @@ void frmBookings::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmBookings::FillAdvanceBookingList()
+bool frmBookings::FillAdvanceBookingList()
 {
     kit::showHourglass();
     try {
@@ -113,10 +114,12 @@ void frmBookings::FillAdvanceBookingList()
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared)
+    const bool read = rsShared != nullptr;
+    if (read)
         boarding::addScheduleRows(*lvBookings, *rsShared);
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 void frmBookings::chooseRow()

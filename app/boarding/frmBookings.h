@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmBookings(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmBookings(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     kit::ReportList* lvBookings = nullptr;
     QLabel* lblData[5]{};  // key, client, arrival date, arrival time, pet name
@@ -36,6 +36,7 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void FillAdvanceBookingList();
+    // False when the bookings could not be read.
+    bool FillAdvanceBookingList();
     void chooseRow();
 };

@@ -8,6 +8,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/OptionPair.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -135,12 +136,12 @@ void frmUpdateBooking::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     boarding::showOpeningEntries(lblHeader, *editor_);
-    editor_->FillClientList();
-    editor_->FillVetList();
-    FillBookingList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillClientList(); });
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillVetList(); });
+    kit::readAtLoad(objWoofinch, [this] { return FillBookingList(); });
 }
 
-void frmUpdateBooking::FillBookingList()
+bool frmUpdateBooking::FillBookingList()
 {
     kit::showHourglass();
     lvBookings->clear();
@@ -150,11 +151,13 @@ void frmUpdateBooking::FillBookingList()
             loaded = objWoofinch->LoadUpdateBookings();
     } catch (const std::exception&) {
     }
-    if (const std::shared_ptr<ado::Recordset> records = loaded.toRecordset()) {
+    const std::shared_ptr<ado::Recordset> records = loaded.toRecordset();
+    if (records) {
         lvBookings->addBookings(*records);
         records->Close();
     }
     kit::showDefaultPointer();
+    return records != nullptr;
 }
 
 bool frmUpdateBooking::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +25,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmUpdateBooking(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmUpdateBooking(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     boarding::BookingEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;
@@ -38,8 +38,9 @@ public:
     QPushButton* cmdExit = nullptr;
     QLabel* lblID = nullptr;  // the chosen reservation's key; never shown
 
-    // Empties the list and fills it again with the reservations not departed.
-    void FillBookingList();
+    // Empties the list and fills it again with the reservations not departed;
+    // false when they could not be read.
+    bool FillBookingList();
     // The window's client area: 11280 x 10635 twips.
     QSize sizeHint() const override;
 

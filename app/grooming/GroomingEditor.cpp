@@ -402,7 +402,7 @@ void GroomingEditor::connectSignals()
     });
 }
 
-void GroomingEditor::FillClientList()
+bool GroomingEditor::FillClientList()
 {
     struct Entry {
         QString name;
@@ -410,7 +410,8 @@ void GroomingEditor::FillClientList()
     };
     std::vector<Entry> entries;
     rsShared = objWoofinch ? objWoofinch->LoadClientNames() : nullptr;
-    if (rsShared) {
+    const bool read = rsShared != nullptr;
+    if (read) {
         try {
             for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext()) {
                 entries.push_back({kit::fieldText(*rsShared, "FullName"),
@@ -431,6 +432,7 @@ void GroomingEditor::FillClientList()
         cboBox[0]->setCurrentIndex(-1);
     }
     kit::showDefaultPointer();
+    return read;
 }
 
 QString GroomingEditor::clientKey() const

@@ -79,8 +79,9 @@ public:
     // in the groomer's box (new appointment) or Time Out box (update) press save.
     void addCommands(std::initializer_list<QPushButton*> commands, QPushButton* save);
 
-    // Fills the client list from LoadClientNames, sorted by name; nothing is chosen.
-    void FillClientList();
+    // Fills the client list from LoadClientNames, sorted by name; nothing is
+    // chosen. False when the clients could not be read.
+    bool FillClientList();
     // The chosen client's key; empty while no client is chosen.
     QString clientKey() const;
     // Chooses the client whose key is key; none when no entry has it.

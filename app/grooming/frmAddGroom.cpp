@@ -4,6 +4,7 @@
 #include "app/grooming/GroomingWindow.h"
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -77,7 +78,7 @@ void frmAddGroom::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     lblHeader->setText(strCompany);
-    editor_->FillClientList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillClientList(); });
     editor_->cboBox[0]->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/MultiLineTextBox.h"
 #include "app/kit/OptionPair.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -119,26 +120,32 @@ void frmUpdateGroom::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     lblHeader->setText(strCompany);
-    editor_->FillClientList();
-    LoadGroomList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillClientList(); });
+    kit::readAtLoad(objWoofinch, [this] { return FillGroomList(); });
     lvGrooms->setFocus();
 }
 
 void frmUpdateGroom::LoadGroomList()
 {
-    kit::showHourglass();
-    lvGrooms->clear();
-    rsShared = objWoofinch ? objWoofinch->LoadGrooms() : nullptr;
-    if (!rsShared) {
+    if (!FillGroomList()) {
         // Nothing to read: the fill ends with its box, the list empty.
         kit::windowMsgBox(QStringLiteral("%1   %2").arg(QString::number(kObjectNotSet),
                                                        QStringLiteral("Object variable or With block variable not set")),
                           msgbox::vbOKOnly);
-        return;
     }
-    lvGrooms->addGrooms(*rsShared);
+}
+
+bool frmUpdateGroom::FillGroomList()
+{
+    kit::showHourglass();
+    lvGrooms->clear();
+    rsShared = objWoofinch ? objWoofinch->LoadGrooms() : nullptr;
+    const bool read = rsShared != nullptr;
+    if (read)
+        lvGrooms->addGrooms(*rsShared);
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 bool frmUpdateGroom::eventFilter(QObject* watched, QEvent* event)

@@ -6,7 +6,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -22,7 +22,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmUpdateGroom(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmUpdateGroom(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     grooming::GroomingEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;
@@ -33,7 +33,8 @@ public:
     QPushButton* cmdExit = nullptr;
     QLabel* lblID = nullptr;  // the chosen appointment's key; never shown
 
-    // Empties the list and fills it again with every appointment.
+    // Empties the list and fills it again with every appointment; when they
+    // could not be read, says so in its box.
     void LoadGroomList();
 
 protected:
@@ -49,6 +50,8 @@ private:
     void createLayout();
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
+    // Empties the list and fills it again; false when the appointments could not be read.
+    bool FillGroomList();
     bool ValidateFields();
     void saveSteps();
     // Copies the list's selected row into the editor; false when none is selected.

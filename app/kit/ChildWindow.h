@@ -10,6 +10,9 @@
 // from its own code (close()) or from the frame's close box, closes the frame too;
 // a closeEvent override that ignores the event keeps both open.
 //
+// A load whose records cannot be read throws kit::ReadFailure: no window is made,
+// and the opening says why (ReadFailure.h).
+//
 // A window that has no icon, an empty caption or no minimise button says so:
 //
 //     frmAddKennels::frmAddKennels(QWidget* parent)

@@ -9,7 +9,7 @@
 
 namespace kit {
 
-void fillVetList(QComboBox* list, const LibraryObject& library)
+bool fillVetList(QComboBox* list, const LibraryObject& library)
 {
     const ado::RecordsetPtr vets = library ? library->LoadVetNames() : nullptr;
     if (vets) {
@@ -28,6 +28,7 @@ void fillVetList(QComboBox* list, const LibraryObject& library)
         list->setEditText(typed);
     }
     showDefaultPointer();
+    return vets != nullptr;
 }
 
 }  // namespace kit

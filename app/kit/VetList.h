@@ -12,7 +12,7 @@ namespace kit {
 
 // Appends every veterinarian's name to the list. Filling chooses no entry and
 // keeps the text the box showed; no change handler runs meanwhile. The pointer
-// is the default again afterwards.
-void fillVetList(QComboBox* list, const LibraryObject& library);
+// is the default again afterwards. False when the names could not be read.
+bool fillVetList(QComboBox* list, const LibraryObject& library);
 
 }  // namespace kit

@@ -1,5 +1,7 @@
 #include "WindowCatalog.h"
 
+#include "ReadFailure.h"
+
 #include <map>
 
 namespace kit {
@@ -27,7 +29,7 @@ bool openWindow(ChildWindows& windows, const QString& name)
     const auto found = catalog().find(name);
     if (found == catalog().end() || !found->second)
         return false;
-    found->second(windows);
+    openReadable([&] { found->second(windows); });
     return true;
 }
 

@@ -5,7 +5,8 @@
 //     static const bool registered = kit::registerWindow<frmAddBooking>("frmAddBooking");
 //
 // and the command that names it opens it from then on, through the one-instance
-// rule of ChildWindows. A name that nothing registered opens nothing. The
+// rule of ChildWindows. A name that nothing registered opens nothing; a window
+// whose load could not read its records is not left open (ReadFailure.h). The
 // program and its tests link the window library whole, so the linker keeps
 // every such line.
 
@@ -29,7 +30,8 @@ bool registerWindow(const QString& name)
     return true;
 }
 
-// Opens the window registered under the name; false when none is.
+// Opens the window registered under the name; false when none is. A load that
+// could not read its records leaves no window, and its box says why.
 bool openWindow(ChildWindows& windows, const QString& name);
 
 }  // namespace kit

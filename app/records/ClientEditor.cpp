@@ -151,9 +151,9 @@ void ClientEditor::createLayout(ClientForm form)
     editor->addLayout(rows);
 }
 
-void ClientEditor::FillVetList()
+bool ClientEditor::FillVetList()
 {
-    kit::fillVetList(cboBox, objWoofinch);
+    return kit::fillVetList(cboBox, objWoofinch);
 }
 
 void ClientEditor::clearEntries()

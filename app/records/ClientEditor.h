@@ -33,8 +33,9 @@ public:
     QRadioButton* optBox[2]{};        // Day Care Only: "NO", "YES"
     QTextEdit* rtBox = nullptr;       // notes
 
-    // Appends the veterinarians' names to cboBox's list and chooses none.
-    void FillVetList();
+    // Appends the veterinarians' names to cboBox's list and chooses none; false
+    // when they could not be read.
+    bool FillVetList();
     // Empties every box, unsets both options, empties the veterinarian's text
     // and chooses no entry; the list keeps its entries.
     void clearEntries();

@@ -9,7 +9,7 @@
 
 namespace records {
 
-void addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char* const> columns)
+bool addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char* const> columns)
 {
     kit::showHourglass();
     try {
@@ -17,10 +17,12 @@ void addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char
     } catch (const std::exception&) {
         rsShared = nullptr;
     }
-    if (rsShared)
+    const bool read = rsShared != nullptr;
+    if (read)
         kit::addRows(list, *rsShared, columns);
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 QStringList cellsOf(const QTreeWidgetItem& row)

@@ -20,8 +20,8 @@ using LoadRecords = kennel::RecordsetPtr (kennel::Woofinch::*)();
 
 // Appends a row per record under the hourglass, its cells the record's values
 // of the columns given (the first, the key, also the row's key; Null shows as
-// empty). With no recordset the list stays as it is.
-void addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char* const> columns);
+// empty). With no recordset the list stays as it is and the result is false.
+bool addRecordRows(kit::ReportList& list, LoadRecords load, std::span<const char* const> columns);
 
 // A row's cells, one per column of its list, left to right, as the entry fields take them.
 QStringList cellsOf(const QTreeWidgetItem& row);

@@ -2,6 +2,7 @@
 
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -83,7 +84,7 @@ void frmAddCustomer::connectSignals()
 void frmAddCustomer::load(const LibraryFactory& newLibraryObject)
 {
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    editor_->FillVetList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillVetList(); });
     // Not shown yet: the box takes the focus when the window first shows.
     editor_->txtBox[0]->setFocus();
 }

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QPushButton;
 
@@ -19,7 +19,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmAddCustomer(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmAddCustomer(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::ClientEditor* editor() const { return editor_; }
     QPushButton* cmdSave = nullptr;

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmAddVendor(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmAddVendor(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::VendorEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;

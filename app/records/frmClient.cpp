@@ -2,6 +2,7 @@
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -49,7 +50,7 @@ frmClient::frmClient(LibraryFactory newLibraryObject, QWidget* parent)
     createLayout();
     connectSignals();
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    LoadClientList();
+    kit::readAtLoad(objWoofinch, [this] { return LoadClientList(); });
     lvClients->setFocus();
 }
 
@@ -120,9 +121,9 @@ void frmClient::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmClient::LoadClientList()
+bool frmClient::LoadClientList()
 {
-    records::addRecordRows(*lvClients, &kennel::Woofinch::LoadClients, kColumns);
+    return records::addRecordRows(*lvClients, &kennel::Woofinch::LoadClients, kColumns);
 }
 
 void frmClient::chooseRow()

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -20,7 +20,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmClient(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmClient(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     kit::ReportList* lvClients = nullptr;
     QLabel* lblData[4]{};  // account number, client, address, city
@@ -37,7 +37,8 @@ private:
     void createLayout();
     void connectSignals();
 
-    // Appends one row per client, in the library's order (by last name).
-    void LoadClientList();
+    // Appends one row per client, in the library's order (by last name); false
+    // when the clients could not be read.
+    bool LoadClientList();
     void chooseRow();
 };

@@ -4,6 +4,7 @@
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/OptionPair.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
@@ -117,13 +118,13 @@ void frmEditCustomer::load(const LibraryFactory& newLibraryObject)
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
     lblID->clear();
     lblID->hide();
-    editor_->FillVetList();
-    LoadClientList();
+    kit::readAtLoad(objWoofinch, [this] { return editor_->FillVetList(); });
+    kit::readAtLoad(objWoofinch, [this] { return LoadClientList(); });
 }
 
-void frmEditCustomer::LoadClientList()
+bool frmEditCustomer::LoadClientList()
 {
-    records::addRecordRows(*lvCustomers, &kennel::Woofinch::LoadClients, kColumns);
+    return records::addRecordRows(*lvCustomers, &kennel::Woofinch::LoadClients, kColumns);
 }
 
 void frmEditCustomer::reloadClientList()

@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -23,7 +23,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmEditCustomer(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmEditCustomer(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::ClientEditor* editor() const { return editor_; }
     kit::ReportList* lvCustomers = nullptr;
@@ -44,8 +44,9 @@ private:
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
 
-    // Appends one row per client, in the library's order (by last name).
-    void LoadClientList();
+    // Appends one row per client, in the library's order (by last name); false
+    // when the clients could not be read.
+    bool LoadClientList();
     void reloadClientList();
     // Copies the list's selected row into the fields and makes it the chosen client.
     void chooseRow();

@@ -3,6 +3,7 @@
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -38,7 +39,7 @@ frmEditVet::frmEditVet(LibraryFactory newLibraryObject, QWidget* parent)
     createLayout();
     connectSignals();
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    LoadVetList();
+    kit::readAtLoad(objWoofinch, [this] { return LoadVetList(); });
     editor_->txtBox[0]->setFocus();
 }
 
@@ -96,10 +97,10 @@ void frmEditVet::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmEditVet::LoadVetList()
+bool frmEditVet::LoadVetList()
 {
     lvVets->clear();
-    records::addRecordRows(*lvVets, &kennel::Woofinch::LoadVets, kColumns);
+    return records::addRecordRows(*lvVets, &kennel::Woofinch::LoadVets, kColumns);
 }
 
 void frmEditVet::chooseRow()

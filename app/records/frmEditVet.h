@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmEditVet(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmEditVet(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::VetEditor* editor() const { return editor_; }
     kit::ReportList* lvVets = nullptr;
@@ -43,7 +43,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void LoadVetList();
+    // False when the veterinarians could not be read.
+    bool LoadVetList();
     void chooseRow();
     // "Select a Veterinarian to continue! " when none is chosen; true when one is.
     bool vetChosen();

@@ -3,6 +3,7 @@
 #include "app/kit/EnterChain.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListRows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/ReportList.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -40,7 +41,7 @@ frmUpdateVendor::frmUpdateVendor(LibraryFactory newLibraryObject, QWidget* paren
     createLayout();
     connectSignals();
     kit::loadLibraryObject(objWoofinch, newLibraryObject);
-    LoadVendorList();
+    kit::readAtLoad(objWoofinch, [this] { return LoadVendorList(); });
     lvVendor->setFocus();
 }
 
@@ -107,10 +108,10 @@ void frmUpdateVendor::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmUpdateVendor::LoadVendorList()
+bool frmUpdateVendor::LoadVendorList()
 {
     lvVendor->clear();
-    records::addRecordRows(*lvVendor, &kennel::Woofinch::LoadVendors, kColumns);
+    return records::addRecordRows(*lvVendor, &kennel::Woofinch::LoadVendors, kColumns);
 }
 
 void frmUpdateVendor::chooseRow()

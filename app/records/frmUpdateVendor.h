@@ -5,7 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
-#include "library/ClassFactory.h"
+#include "app/shell/modGlobal.h"
 
 class QLabel;
 class QPushButton;
@@ -24,7 +24,7 @@ public:
     using LibraryFactory = kit::LibraryFactory;
 
     // The load. Tests pass a factory over their own installation folder.
-    explicit frmUpdateVendor(LibraryFactory newLibraryObject = kennel::newWoofinch, QWidget* parent = nullptr);
+    explicit frmUpdateVendor(LibraryFactory newLibraryObject = newObjWoofinch, QWidget* parent = nullptr);
 
     records::VendorEditor* editor() const { return editor_; }
     QLabel* lblHeader = nullptr;
@@ -47,7 +47,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void LoadVendorList();
+    // False when the vendors could not be read.
+    bool LoadVendorList();
     void chooseRow();
     // "No record selected! " when none is chosen; true when one is.
     bool vendorChosen();

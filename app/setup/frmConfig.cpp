@@ -2,6 +2,7 @@
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/Money.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/setup/ProfileEditor.h"
 #include "app/setup/ProfileSave.h"
@@ -96,15 +97,16 @@ void frmConfig::load()
     editor_->selectFirstRate();
     editor_->showRatePercent(sngTaxRate);
     editor_->loadTaxText();
-    LoadProfile();
+    kit::readAtLoad(objWoofinch, [this] { return LoadProfile(); });
 }
 
-void frmConfig::LoadProfile()
+bool frmConfig::LoadProfile()
 {
     kit::showHourglass();
     rsShared = objWoofinch ? objWoofinch->LoadConfig() : nullptr;
+    const bool read = rsShared != nullptr;
     // The table holds one row; were there more, the last would stay in the editor.
-    if (rsShared) {
+    if (read) {
         for (rsShared->MoveFirst(); !rsShared->Eof(); rsShared->MoveNext()) {
             for (int index = 0; index < 8; ++index)
                 showText(*rsShared, kTextColumns[index], editor_->txtBox[index]);
@@ -115,6 +117,7 @@ void frmConfig::LoadProfile()
     }
     CloseRecordset();
     kit::showDefaultPointer();
+    return read;
 }
 
 void frmConfig::cmdUpdate_Click()

@@ -29,8 +29,9 @@ private:
     void createLayout();
     void connectSignals();
     void load();
-    // Fills the editor from the stored profile (also the whole of Refresh).
-    void LoadProfile();
+    // Fills the editor from the stored profile (also the whole of Refresh);
+    // false when it could not be read.
+    bool LoadProfile();
     void cmdUpdate_Click();
 
     setup::ProfileEditor* editor_ = nullptr;

@@ -3,6 +3,7 @@
 #include "app/kit/CellText.h"
 #include "app/kit/HiddenValues.h"
 #include "app/kit/Hourglass.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCatalog.h"
 #include "app/kit/WindowLook.h"
@@ -24,7 +25,7 @@ frmDeleteUsers::frmDeleteUsers(QWidget* parent) : kit::ChildWindow(QStringLitera
     createControls();
     createLayout();
     connectSignals();
-    FillUserLists();
+    kit::readAtLoad(objWoofinch, [this] { return FillUserLists(); });
 }
 
 QSize frmDeleteUsers::sizeHint() const
@@ -77,13 +78,14 @@ void frmDeleteUsers::connectSignals()
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void frmDeleteUsers::FillUserLists()
+bool frmDeleteUsers::FillUserLists()
 {
     cboBox[0]->clear();
-    setup::forEachUser([this](const ado::Recordset& row) {
+    const bool readWhole = setup::forEachUser([this](const ado::Recordset& row) {
         kit::addEntry(cboBox[0], kit::cellText(row.Field("UserName")), {kit::cellText(row.Field("UserID"))});
     });
     cboBox[0]->setCurrentIndex(cboBox[0]->count() > 0 ? 0 : -1);
+    return readWhole;
 }
 
 void frmDeleteUsers::cmdDelete_Click()

@@ -27,7 +27,8 @@ private:
     void createControls();
     void createLayout();
     void connectSignals();
-    void FillUserLists();
+    // False when the users could not be read whole.
+    bool FillUserLists();
     void cmdDelete_Click();
     void cmdClear_Click();
 };

@@ -45,13 +45,17 @@ void makeInstallationFolderCurrent()
         std::filesystem::current_path(folder, error);
 }
 
-void createObjWoofinch()
+std::unique_ptr<kennel::Woofinch> newObjWoofinch()
 {
     // The library serves the folder it was loaded from, which is the installation
     // folder; a folder named by a test gets an object made for that folder.
-    std::unique_ptr<kennel::Woofinch> created =
-        namedFolder().isEmpty() ? kennel::newWoofinch()
-                                : std::make_unique<kennel::Woofinch>(namedFolder().toStdString());
+    return namedFolder().isEmpty() ? kennel::newWoofinch()
+                                   : std::make_unique<kennel::Woofinch>(namedFolder().toStdString());
+}
+
+void createObjWoofinch()
+{
+    std::unique_ptr<kennel::Woofinch> created = newObjWoofinch();
     if (!created)
         throw RuntimeError(kCannotCreateObject, "The library Kennel cannot create a Woofinch object.");
     objWoofinch = std::move(created);

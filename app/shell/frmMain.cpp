@@ -2,6 +2,7 @@
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/MdiArrange.h"
+#include "app/kit/ReadFailure.h"
 #include "app/kit/RuntimeError.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowCaption.h"
@@ -210,9 +211,7 @@ bool frmMain::probesFindRecords(const mainmenu::Item& item)
             return false;
         case ProbeAnswer::Failed:
             // Records that exist are never reported missing.
-            kit::windowMsgBox(QStringLiteral("The records could not be read, so nothing was opened.\r\n\r\n") +
-                                  QString::fromStdString(cause),
-                              msgbox::vbExclamation);
+            kit::showReadFailure(cause);
             return false;
         }
     }
@@ -229,10 +228,8 @@ frmMain::ProbeAnswer frmMain::probe(const mainmenu::Probe& probe, std::string& c
         cause = error.what();
     }
     if (!rsShared) {
-        if (cause.empty() && objWoofinch && objWoofinch->lastReadFailure())
-            cause = objWoofinch->lastReadFailure()->description();
         if (cause.empty())
-            cause = "The library object is missing.";
+            cause = kit::readFailureCause(objWoofinch.get());
         return ProbeAnswer::Failed;
     }
     const bool found = !(rsShared->Eof() && rsShared->Bof());

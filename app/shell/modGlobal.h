@@ -72,6 +72,10 @@ void setInstallationFolder(const QString& folder);
 // Makes the installation folder the current folder; nothing when it is already.
 void makeInstallationFolderCurrent();
 
+// A new library object for the installation folder, made by the library's class
+// factory; null when none can be made. Every window's load makes its own with it.
+std::unique_ptr<kennel::Woofinch> newObjWoofinch();
+
 // Replaces objWoofinch with a new object that the library's class factory
 // makes, which releases the previous one. When no object can be made, throws
 // RuntimeError 429 and objWoofinch keeps the object it held.

@@ -661,11 +661,11 @@ TEST_F(InvoiceTest, ClearEmptiesTheFieldsAndKeepsTheList)
     EXPECT_EQ(focused(), window->txtBox[6]);
 }
 
-TEST(InvoiceCatalog, TheMainWindowOpensTheWindowByItsName)
+// The windows make their library objects as the program does, over the test's folder.
+using InvoiceCatalog = window_testing::WindowTest;
+
+TEST_F(InvoiceCatalog, TheMainWindowOpensTheWindowByItsName)
 {
-    QMdiArea area;
-    kit::ChildWindows windows(&area);
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmInvoice")));
     EXPECT_NE(windows.find<frmInvoice>(), nullptr);
-    objWoofinch.reset();
 }

@@ -259,13 +259,13 @@ TEST_F(AddBookingTest, ExitClosesWithoutAQuestion)
     EXPECT_EQ(database.count("tblBookings"), 0);
 }
 
-TEST(AddBookingCatalog, TheMainWindowOpensTheWindowByItsName)
+// The windows make their library objects as the program does, over the test's folder.
+using AddBookingCatalog = window_testing::WindowTest;
+
+TEST_F(AddBookingCatalog, TheMainWindowOpensTheWindowByItsName)
 {
-    QMdiArea area;
-    kit::ChildWindows windows(&area);
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmAddBooking")));
     EXPECT_NE(windows.find<frmAddBooking>(), nullptr);
-    objWoofinch.reset();
 }
 
 TEST_F(AddBookingTest, TheDayCareFeeIsStoredAtItsCentsOrRefusedWhenItWouldNotCross)

@@ -344,10 +344,11 @@ TEST_F(UpdateBookingTest, ClearEmptiesTheEditorAndTheChoiceAndBlackensTheDeparte
     EXPECT_EQ(focused(), &list());
 }
 
-TEST(BoardingCatalog, TheMainWindowOpensEachWindowByItsName)
+// The windows make their library objects as the program does, over the test's folder.
+using BoardingCatalog = window_testing::WindowTest;
+
+TEST_F(BoardingCatalog, TheMainWindowOpensEachWindowByItsName)
 {
-    QMdiArea area;
-    kit::ChildWindows windows(&area);
     const char* names[] = {"frmUpdateBooking", "frmBookings", "frmAddKennels", "frmArrivalsToday",
                            "frmArrivals10Days", "frmArrivals30Days"};
     for (const char* name : names)
@@ -358,7 +359,6 @@ TEST(BoardingCatalog, TheMainWindowOpensEachWindowByItsName)
     EXPECT_NE(windows.find<frmArrivalsToday>(), nullptr);
     EXPECT_NE(windows.find<frmArrivals10Days>(), nullptr);
     EXPECT_NE(windows.find<frmArrivals30Days>(), nullptr);
-    objWoofinch.reset();
 }
 
 TEST_F(UpdateBookingTest, ARowWithoutADateClearsThePickerAndUpdateAsksForIt)

@@ -19,12 +19,13 @@ class GroomingWindowTest : public window_testing::WindowTest {
 protected:
     void SetUp() override;
 
-    // Opens the window as the main window's command does, over the test's database.
+    // Opens the window as the main window's command does, over the test's database;
+    // null when its load could not read the records.
     template <class W>
     W* open()
     {
         W* window = WindowTest::open<W>();
-        editor_ = window->editor();
+        editor_ = window ? window->editor() : nullptr;
         return window;
     }
 

@@ -302,11 +302,11 @@ TEST_F(AddGroomTest, ASheetThatCannotOpenShowsPrinterErrorAndTheRowStays)
     EXPECT_TRUE(windowOpen());
 }
 
-TEST(AddGroomCatalog, TheMainWindowOpensTheWindowsByTheirNames)
+// The window makes its library object as the program does, over the test's folder.
+using AddGroomCatalog = window_testing::WindowTest;
+
+TEST_F(AddGroomCatalog, TheMainWindowOpensTheWindowsByTheirNames)
 {
-    QMdiArea area;
-    kit::ChildWindows windows(&area);
     EXPECT_TRUE(kit::openWindow(windows, QStringLiteral("frmAddGroom")));
     EXPECT_NE(windows.find<frmAddGroom>(), nullptr);
-    objWoofinch.reset();
 }

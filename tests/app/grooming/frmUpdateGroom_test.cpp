@@ -275,16 +275,44 @@ TEST_F(UpdateGroomTest, AFailedUpdateOrAFeeTooLargeChangesNothing)
     EXPECT_EQ(editor().txtBox[8]->text(), QLatin1String("3"));
 }
 
-TEST_F(UpdateGroomTest, AListThatCannotBeReadSaysSoAndTheWindowStillOpens)
+TEST_F(UpdateGroomTest, AListThatCannotBeReadOpensNothingAtTheLoadAndSaysSoInItsOwnBoxAtAReload)
 {
     database.execute("ALTER TABLE tblGrooming RENAME TO tblGroomingAway");
     boxes.answerDefault();
     reopen();
+    EXPECT_EQ(window, nullptr);
     ASSERT_EQ(boxes.shown().size(), 1U);
-    EXPECT_EQ(boxes.last().prompt, "91   Object variable or With block variable not set");
-    EXPECT_EQ(boxes.last().style, msgbox::vbOKOnly);
-    EXPECT_EQ(window->lvGrooms->topLevelItemCount(), 0);
-    EXPECT_EQ(editor().cboBox[0]->count(), 3);
+    EXPECT_EQ(boxes.last().prompt,
+              "The records could not be read, so nothing was opened.\r\n\r\nno such table: tblGrooming");
+    EXPECT_FALSE(windowOpen());
+
+    database.execute("ALTER TABLE tblGroomingAway RENAME TO tblGrooming");
+    window = open<frmUpdateGroom>();
+    ASSERT_NE(window, nullptr);
+    clickRow(0);
+    // The table goes away while the question after the delete waits for its answer.
+    struct Remover : msgbox::Presenter {
+        testing_support::TempDatabase* database = nullptr;
+        msgbox::Presenter* answering = nullptr;
+        msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override
+        {
+            if (prompt.rfind("Grooming Record Deleted! ", 0) == 0)
+                database->execute("ALTER TABLE tblGrooming RENAME TO tblGroomingAway");
+            return answering->present(prompt, style, title);
+        }
+    } remover;
+    remover.database = &database;
+    remover.answering = msgbox::installPresenter(&remover);
+    boxes.clear();
+    boxes.answer(msgbox::vbYes).answer(msgbox::vbYes).answerDefault().answerDefault();
+    window->cmdDelete->click();
+    msgbox::installPresenter(remover.answering);
+
+    ASSERT_EQ(boxes.shown().size(), 4U);
+    EXPECT_EQ(boxes.shown()[2].prompt, "91   Object variable or With block variable not set");
+    EXPECT_EQ(boxes.shown()[2].style, msgbox::vbOKOnly);
+    EXPECT_EQ(boxes.last().prompt, kNoneLeft);
+    EXPECT_FALSE(windowOpen());
 }
 
 TEST_F(UpdateGroomTest, SaveAndDeleteNeedASelectedRecord)

@@ -4,6 +4,7 @@
 // program's globals point at that folder until the test ends.
 
 #include "app/kit/ChildWindows.h"
+#include "app/kit/ReadFailure.h"
 #include "app/reports/ReportDefinitions.h"
 #include "library/Woofinch.h"
 #include "tests/app/kit/ListTesting.h"
@@ -35,11 +36,14 @@ protected:
     // Closes every window, drops the reports and puts the globals and the pointer back.
     void TearDown() override;
 
-    // Opens the window as the main window's command does, over the test's database.
+    // Opens the window as the main window's command does, over the test's database;
+    // null when its load could not read the records (the box says so).
     template <class W>
     W* open()
     {
-        return windows.show<W>([this] { return libraryObject(); });
+        W* window = nullptr;
+        kit::openReadable([&] { window = windows.show<W>([this] { return libraryObject(); }); });
+        return window;
     }
     template <class W>
     bool isOpen()

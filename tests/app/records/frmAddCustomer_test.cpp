@@ -301,16 +301,15 @@ TEST_F(AddCustomerTest, ExitClosesWithoutAQuestion)
     EXPECT_EQ(database.count("tblClients"), 0);
 }
 
-TEST(ClientCatalog, TheMainWindowOpensTheClientWindowsByTheirNames)
+// The windows make their library objects as the program does, over the test's folder.
+using ClientCatalog = window_testing::WindowTest;
+
+TEST_F(ClientCatalog, TheMainWindowOpensTheClientWindowsByTheirNames)
 {
-    QMdiArea area;
-    kit::ChildWindows windows(&area);
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmAddCustomer")));
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmEditCustomer")));
     ASSERT_TRUE(kit::openWindow(windows, QStringLiteral("frmClient")));
     EXPECT_NE(windows.find<frmAddCustomer>(), nullptr);
     EXPECT_NE(windows.find<frmEditCustomer>(), nullptr);
     EXPECT_NE(windows.find<frmClient>(), nullptr);
-    area.closeAllSubWindows();
-    objWoofinch.reset();
 }

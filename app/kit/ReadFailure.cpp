@@ -1,0 +1,52 @@
+#include "ReadFailure.h"
+
+#include "Hourglass.h"
+
+#include <QString>
+
+namespace kit {
+
+std::string readFailureCause(const kennel::Woofinch* library)
+{
+    if (!library)
+        return "The library object is missing.";
+    if (const auto& failure = library->lastReadFailure())
+        return failure->description();
+    return "The library gave no records.";
+}
+
+void showReadFailure(const std::string& cause)
+{
+    windowMsgBox(QStringLiteral("The records could not be read, so nothing was opened.\r\n\r\n") +
+                     QString::fromStdString(cause),
+                 msgbox::vbExclamation);
+}
+
+void readAtLoad(const LibraryObject& library, const std::function<bool()>& read)
+{
+    // The engine may wait for another program's lock: that is time the user waits too.
+    const Hourglass busy;
+    bool gotRecords = false;
+    try {
+        gotRecords = read();
+    } catch (const ReadFailure&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw ReadFailure(error.what());
+    }
+    if (!gotRecords)
+        throw ReadFailure(readFailureCause(library.get()));
+}
+
+bool openReadable(const std::function<void()>& opening)
+{
+    try {
+        opening();
+        return true;
+    } catch (const ReadFailure& failure) {
+        showReadFailure(failure.what());
+        return false;
+    }
+}
+
+}  // namespace kit
