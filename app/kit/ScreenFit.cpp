@@ -6,6 +6,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <memory>
+
 namespace kit {
 
 QSize roomOnScreen(const QWidget* window)
@@ -26,7 +28,8 @@ void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room
     }
     auto* scroller = new QScrollArea(window);
     scroller->setFrameShape(QFrame::NoFrame);
-    layout->replaceWidget(content, scroller);
+    // The layout hands back the item that held content; the scroller has its own.
+    const std::unique_ptr<QLayoutItem> replaced(layout->replaceWidget(content, scroller));
     scroller->setWidget(content);
     scroller->setWidgetResizable(true);
     window->setFixedSize(wanted.boundedTo(room));
