@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "ScreenFit.h"
 #include "WindowLook.h"
 
 #include <QMdiArea>
@@ -22,6 +23,7 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     // screen, stays reachable.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepFocusInView();
     byArea()[area] = this;
 }
 
