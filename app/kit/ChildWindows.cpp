@@ -1,5 +1,6 @@
 #include "ChildWindows.h"
 
+#include "KeyboardRules.h"
 #include "ScreenFit.h"
 #include "WindowLook.h"
 
@@ -24,6 +25,8 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     keepFocusInView();
+    // F10 reaches the menu bar before any child window is open.
+    installKeyboardRules();
     byArea()[area] = this;
 }
 
