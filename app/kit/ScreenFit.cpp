@@ -78,6 +78,9 @@ void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room
     }
     auto* scroller = new QScrollArea(window);
     scroller->setFrameShape(QFrame::NoFrame);
+    // A click on its scroll bars leaves the focus in the box being typed in, as the
+    // main window's area does, instead of taking it where nothing shows it.
+    scroller->setFocusPolicy(Qt::NoFocus);
     // The layout hands back the item that held content; the scroller has its own.
     const std::unique_ptr<QLayoutItem> replaced(layout->replaceWidget(content, scroller));
     scroller->setWidget(content);
