@@ -1,5 +1,7 @@
 #include "ChildWindows.h"
 
+#include "KeyboardRules.h"
+#include "ScreenFit.h"
 #include "WindowLook.h"
 
 #include <QMdiArea>
@@ -22,6 +24,9 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     // screen, stays reachable.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepFocusInView();
+    // F10 reaches the menu bar before any child window is open.
+    installKeyboardRules();
     byArea()[area] = this;
 }
 

@@ -7,7 +7,8 @@
 // When the window is open it comes to the front as it stands (nothing reloads);
 // otherwise it is created, which is its load, in a fixed-size frame of the MDI
 // area that is deleted when it closes. Either way the child windows cascade.
-// The area shows scroll bars when a window reaches past it.
+// The area shows scroll bars when a window reaches past it, and scrolls to the
+// control that takes the focus (ScreenFit.h).
 //
 // A child window shows another the same way, through the windows of its own area:
 //

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 
 namespace kit {
 namespace {
@@ -75,6 +77,8 @@ protected:
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (modifiers == Qt::AltModifier)
             return accessKey(watched, key);
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier)
+            return menuBarKey(watched);
         if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
             !(modifiers & (Qt::ControlModifier | Qt::AltModifier)))
             return leaveDatePicker(watched, key);
@@ -95,6 +99,23 @@ private:
         key->accept();
         if (key->type() == QEvent::KeyPress && !key->isAutoRepeat())
             press(control);
+        return true;
+    }
+
+    // Qt gives the menu bar's keyboard navigation to Alt alone, so the menu bar is
+    // handed the press and release of Alt alone. A key event of Alt reports the
+    // modifiers as they are after it: the press comes without Alt.
+    static bool menuBarKey(QObject* watched)
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        auto* main = widget ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
+        const auto* bar = main ? qobject_cast<QMenuBar*>(main->menuWidget()) : nullptr;
+        if (!bar || !bar->isVisible())
+            return false;
+        QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(main, &press);
+        QCoreApplication::sendEvent(main, &release);
         return true;
     }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Two keyboard rules for every window, installed once for the whole program when
-// the first child window is made:
+// Three keyboard rules for every window, installed once for the whole program when
+// the main window's child windows or the first child window are made:
 //
 // - The access keys of the child window in front win over the main window's
 //   menus: in a window with an "&Update" button Alt+U presses Update instead of
@@ -9,6 +9,8 @@
 // - A date picker is one tab stop: Tab and Shift+Tab leave it for the next or
 //   previous control of the window's tab order. The arrow keys and typing still
 //   move within its month, day and year.
+// - F10 does what Alt alone does in a window with a menu bar: the first menu is
+//   highlighted for the arrow keys and access letters, and F10 again leaves it.
 
 namespace kit {
 

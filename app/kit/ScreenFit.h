@@ -15,4 +15,10 @@ QSize roomOnScreen(const QWidget* window);
 // area and takes the room, so that every control can still be reached.
 void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room);
 
+// Wherever the focus goes (Tab, Enter, a click or code), the control that takes it
+// is scrolled into view in every scroll area of its window and in the MDI area
+// that shows its window, so that nothing is typed out of sight. Installed once
+// for the whole program; fitInRoom and the main window's child windows do it.
+void keepFocusInView();
+
 }  // namespace kit

@@ -3,7 +3,11 @@
 
 #include "app/kit/ScreenFit.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -46,6 +50,22 @@ TEST(ScreenFit, AWindowTooLargeForItsRoomScrollsItsContentAndKeepsItsCommandsInV
     scroller->ensureWidgetVisible(w.farButton);
     const QRect shown(w.farButton->mapTo(scroller->viewport(), QPoint(0, 0)), w.farButton->size());
     EXPECT_TRUE(scroller->viewport()->rect().intersects(shown));
+}
+
+TEST(ScreenFit, AClickOnTheScrollBarsLeavesTheFocusInTheBox)
+{
+    Window w;
+    auto* box = new QLineEdit(w.content);
+    kit::fitInRoom(&w.window, w.layout, w.content, QSize(600, 400));
+    w.window.show();
+    w.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+    box->setFocus();
+
+    for (QScrollBar* bar : {w.scroller()->horizontalScrollBar(), w.scroller()->verticalScrollBar()})
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->rect().center());
+
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST(ScreenFit, AWindowThatFitsKeepsItsFixedSizeWithoutScrollBars)

@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -120,6 +121,50 @@ TEST_F(FrontWindowKeysTest, AltUPressesTheUpdateOfTheWindowInFrontAndOpensUtilit
     auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->title(), "&Utilities");
+}
+
+TEST_F(FrontWindowKeysTest, F10AsAltAloneHighlightsTheFirstMenuForTheKeyboardAndEscapeOrF10GoesBack)
+{
+    QMenuBar* bar = main->menuBar();
+    QAction* file = bar->actions().front();
+    const auto press = [this](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* receiver = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : QApplication::focusWidget();
+        QTest::keyClick(receiver ? receiver : main.get(), key, modifiers);
+    };
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{"F10", Qt::Key_F10, Qt::NoModifier}, {"Alt", Qt::Key_Alt, Qt::AltModifier}};
+    for (const bool childWindow : {false, true}) {
+        if (childWindow) {
+            objWoofinch = std::make_unique<kennel::Woofinch>(database.folder());
+            main->findChild<QAction*>(QStringLiteral("mnuManageClients"))->trigger();
+        }
+        QWidget* box = childWindow ? QApplication::focusWidget() : nullptr;
+        for (const Key& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + (childWindow ? " over a child window" : ""));
+            press(key.key, key.modifiers);
+            EXPECT_EQ(bar->activeAction(), file);  // highlighted, not opened
+            EXPECT_TRUE(bar->hasFocus());
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            press(Qt::Key_Down);
+            EXPECT_EQ(QApplication::activePopupWidget(), file->menu());
+            press(Qt::Key_Escape);
+            press(Qt::Key_Escape);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+            EXPECT_EQ(bar->activeAction(), nullptr);
+
+            press(key.key, key.modifiers);
+            press(Qt::Key_F10);
+            EXPECT_EQ(bar->activeAction(), nullptr);
+            if (box) {
+                EXPECT_EQ(QApplication::focusWidget(), box);  // back where it was
+            }
+        }
+    }
 }
 
 // Each date picker of each window, and the control its Tab lands on.
