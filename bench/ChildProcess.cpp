@@ -8,7 +8,7 @@ extern char** environ;
 
 namespace bench {
 
-bool runProcess(const std::vector<std::string>& arguments, std::string* output)
+int runProcess(const std::vector<std::string>& arguments, std::string* output)
 {
     std::vector<std::string> copies = arguments;
     std::vector<char*> argv;
@@ -18,7 +18,7 @@ bool runProcess(const std::vector<std::string>& arguments, std::string* output)
 
     int pipe[2] = {-1, -1};
     if (output && ::pipe(pipe) != 0)
-        return false;
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (output) {
@@ -36,7 +36,9 @@ bool runProcess(const std::vector<std::string>& arguments, std::string* output)
         ::close(pipe[0]);
     }
     int status = 0;
-    return spawned == 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 }  // namespace bench

@@ -7,8 +7,9 @@
 namespace bench {
 
 // Runs the program at arguments[0] with the rest as its arguments, in this
-// process's environment, and waits for it; true when it ended with status 0.
-// With `output`, what it wrote to its standard output is kept there.
-bool runProcess(const std::vector<std::string>& arguments, std::string* output = nullptr);
+// process's environment, and waits for it; its exit status, -1 when it could
+// not start or did not exit. With `output`, what it wrote to its standard
+// output is kept there.
+int runProcess(const std::vector<std::string>& arguments, std::string* output = nullptr);
 
 }  // namespace bench

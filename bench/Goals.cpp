@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <map>
@@ -30,6 +31,7 @@ std::map<std::string, ChildTask>& childTasks()
 }
 
 constexpr const char* kChildOption = "--bench_child=";
+constexpr const char* kGoalOption = "--bench_goal=";
 
 // Runs the task the program was started for; its exit status.
 int runChild(const std::string& name, const std::string& argument)
@@ -55,18 +57,10 @@ double median(std::vector<double> values)
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Keeps the time of each repetition a run reports, or its error; prints the
-// machine's description once.
+// Keeps the time of each repetition a run reports, or its error.
 class RoundReporter : public benchmark::BenchmarkReporter {
 public:
-    bool ReportContext(const Context& context) override
-    {
-        if (!described_) {
-            PrintBasicContext(&GetErrorStream(), context);
-            described_ = true;
-        }
-        return true;
-    }
+    bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -96,7 +90,6 @@ public:
     }
 
 private:
-    bool described_ = false;
     std::vector<double> milliseconds_;
     std::string error_;
 };
@@ -124,24 +117,27 @@ bool chosen(const std::string& name, std::string filter)
 bool judge(const Goal& goal, RoundReporter& reporter)
 {
     std::vector<double> measured, reference, ratios;
-    for (int round = 0; round < goal.rounds; ++round) {
+    // A first round, not counted, brings both to the state they are measured in.
+    for (int round = -1; round < goal.rounds; ++round) {
         // Each goes first in every other round, so that neither always finds the machine as the other left it.
-        const char* first = round % 2 == 0 ? goal.benchmark : goal.reference;
-        const char* second = round % 2 == 0 ? goal.reference : goal.benchmark;
-        double firstTime = 0;
-        double secondTime = 0;
-        const char* running = first;
+        const bool benchmarkFirst = round % 2 == 0;
+        double benchmarkTime = 0;
+        double referenceTime = 0;
+        const char* running = goal.benchmark;
         try {
-            firstTime = reporter.runOnce(first);
-            running = second;
-            secondTime = reporter.runOnce(second);
+            for (const bool ofBenchmark : {benchmarkFirst, !benchmarkFirst}) {
+                running = ofBenchmark ? goal.benchmark : goal.reference;
+                (ofBenchmark ? benchmarkTime : referenceTime) = reporter.runOnce(running);
+            }
         } catch (const std::exception& failure) {
             std::printf("FAILED %s: %s: %s\n", goal.benchmark, running, failure.what());
             return false;
         }
-        measured.push_back(round % 2 == 0 ? firstTime : secondTime);
-        reference.push_back(round % 2 == 0 ? secondTime : firstTime);
-        ratios.push_back(measured.back() / reference.back());
+        if (round < 0)
+            continue;
+        measured.push_back(benchmarkTime);
+        reference.push_back(referenceTime);
+        ratios.push_back(benchmarkTime / referenceTime);
     }
     const double ratio = median(ratios);
     const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
@@ -158,6 +154,21 @@ bool judge(const Goal& goal, RoundReporter& reporter)
     std::printf("; load average %s\n", loadAverage().c_str());
     std::fflush(stdout);
     return met;
+}
+
+bool startsWith(const char* text, const char* start)
+{
+    return std::strncmp(text, start, std::strlen(start)) == 0;
+}
+
+// The goal's process: its rounds alone. `argv` holds the program's own arguments.
+int runGoal(std::size_t index, int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RoundReporter reporter;
+    const bool held = index < goals().size() && judge(goals()[index], reporter);
+    benchmark::Shutdown();
+    return held ? 0 : 1;
 }
 
 }  // namespace
@@ -177,26 +188,44 @@ bool addChildTask(const char* name, ChildTask task)
 double runChildTask(const char* name, const std::string& argument)
 {
     std::string told;
-    if (!runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told) || told.empty())
+    if (runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told) != 0 || told.empty())
         throw std::runtime_error(std::string("the task ") + name + " failed");
     return std::stod(told);
 }
 
 int runBenchmarks(int argc, char** argv)
 {
-    if (argc == 3 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0)
+    if (argc == 3 && startsWith(argv[1], kChildOption))
         return runChild(argv[1] + std::strlen(kChildOption), argv[2]);
+    if (argc >= 2 && startsWith(argv[1], kGoalOption)) {
+        const std::size_t index = std::strtoul(argv[1] + std::strlen(kGoalOption), nullptr, 10);
+        argv[1] = argv[0];  // the program's name before its own arguments
+        return runGoal(index, argc - 1, argv + 1);
+    }
+    const std::vector<std::string> given(argv + 1, argv + argc);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
     const std::string filter = benchmark::GetBenchmarkFilter();
-    RoundReporter reporter;
+    // Each goal runs in a process of its own: what one leaves behind (caches, the
+    // heap) does not weigh on the next, and a goal gives one verdict alone or
+    // after the others.
     bool held = true;
-    for (const Goal& goal : goals()) {
-        if (chosen(goal.benchmark, filter) || chosen(goal.reference, filter))
-            held = judge(goal, reporter) && held;
+    bool anyChosen = false;
+    for (std::size_t index = 0; index < goals().size(); ++index) {
+        const Goal& goal = goals()[index];
+        if (!chosen(goal.benchmark, filter) && !chosen(goal.reference, filter))
+            continue;
+        anyChosen = true;
+        std::vector<std::string> arguments{"/proc/self/exe", kGoalOption + std::to_string(index)};
+        arguments.insert(arguments.end(), given.begin(), given.end());
+        const int status = runProcess(arguments);
+        if (status != 0 && status != 1)
+            std::printf("FAILED %s: its process did not end well\n", goal.benchmark);
+        held = held && status == 0;
     }
-    benchmark::Shutdown();
+    if (!anyChosen)
+        std::fprintf(stderr, "no goal's benchmark matches %s\n", filter.c_str());
     return held ? 0 : 1;
 }
 

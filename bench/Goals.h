@@ -1,11 +1,13 @@
 #pragma once
 // What each benchmark program holds itself to: a benchmark against its bare
-// reference, run in rounds (one repetition of each, their order alternating),
-// judged by the median of the rounds' ratios. Load that touches both alike
-// does not decide the verdict; the load average is printed beside the figures.
-// A program ends non-zero when a benchmark reported an error or did not run,
-// or when a ratio goal was missed. A benchmark runs only as one of a goal's
-// pair: register it without repetitions, which the rounds give.
+// reference, run in rounds (one repetition of each, their order alternating)
+// after a first round that is not counted, and judged by the median of the
+// rounds' ratios: load that touches both alike does not decide the verdict.
+// Each goal runs in a process of its own, so that it gives one verdict whether
+// it runs alone or after others. The load average is printed beside the
+// figures. A program ends non-zero when a benchmark reported an error or did
+// not run, or when a ratio goal was missed. A benchmark runs only as one of a
+// goal's pair: register it without repetitions, which the rounds give.
 
 #include <functional>
 #include <initializer_list>

@@ -26,7 +26,6 @@
 #include "bench/QuietSizeHints.h"
 #include "bench/WindowBenchmark.h"
 #include "platform/msgbox/msgbox.h"
-#include "tests/platform/ScopedEnvironment.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -84,19 +83,6 @@ void fill(const testing_support::TempDatabase& database, int megabytes)
     std::filesystem::copy_file(std::filesystem::path(WOOFINCH_INSTALL_ASSETS) / kPicture, database.folder() / kPicture);
 }
 
-const testing_support::TempDatabase& databaseOf(int megabytes)
-{
-    static const testing_support::TempDatabase nine;
-    static const testing_support::TempDatabase ninety;
-    static const bool filled = [] {
-        fill(nine, 9);
-        fill(ninety, 90);
-        return true;
-    }();
-    (void)filled;
-    return megabytes == 9 ? nine : ninety;
-}
-
 std::vector<std::string> startup(const std::filesystem::path& folder)
 {
     return {"/proc/self/exe", "--startup", folder.string()};
@@ -120,23 +106,44 @@ std::string unfairness(const std::filesystem::path& folder)
     program.push_back("--outline");
     bare.push_back("--outline");
     std::string programMenus, bareMenus;
-    if (!bench::runProcess(program, &programMenus) || !bench::runProcess(bare, &bareMenus))
+    if (bench::runProcess(program, &programMenus) != 0 || bench::runProcess(bare, &bareMenus) != 0)
         return "a child process did not end well";
     return programMenus == bareMenus ? "" : "the bare program's menus are not the program's";
 }
 
-void timeChild(benchmark::State& state, const std::vector<std::string>& arguments)
+// An installation folder with a filled database, made on first use: a goal's
+// process fills only the file it times.
+struct Installation {
+    testing_support::TempDatabase database;
+    std::string unfair;  // why the bare program is no fair reference on it; empty when it is
+
+    explicit Installation(int megabytes)
+    {
+        fill(database, megabytes);
+        unfair = unfairness(database.folder());
+    }
+};
+
+const Installation& installation(int megabytes)
 {
-    const testing_support::TempFolder runtime;
-    const ScopedEnvironment runtimeFolder("XDG_RUNTIME_DIR", runtime.path().string());
-    const ScopedEnvironment password("WOOFINCH_DATABASE_PASSWORD", testing_support::kTestPassword);
-    static const std::string unfair = unfairness(databaseOf(9).folder()) + unfairness(databaseOf(90).folder());
-    if (!unfair.empty()) {
-        state.SkipWithError(unfair.c_str());
+    if (megabytes == 9) {
+        static const Installation nine(9);
+        return nine;
+    }
+    static const Installation ninety(90);
+    return ninety;
+}
+
+void timeChild(benchmark::State& state, const Installation& installation,
+               std::vector<std::string> (*command)(const std::filesystem::path&))
+{
+    if (!installation.unfair.empty()) {
+        state.SkipWithError(installation.unfair.c_str());
         return;
     }
+    const std::vector<std::string> arguments = command(installation.database.folder());
     for (auto _ : state) {
-        if (!bench::runProcess(arguments)) {
+        if (bench::runProcess(arguments) != 0) {
             state.SkipWithError("the child process did not end well");
             break;
         }
@@ -145,22 +152,22 @@ void timeChild(benchmark::State& state, const std::vector<std::string>& argument
 
 void BM_StartupOn9MBDatabase(benchmark::State& state)
 {
-    timeChild(state, startup(databaseOf(9).folder()));
+    timeChild(state, installation(9), startup);
 }
 
 void BM_StartupOn90MBDatabase(benchmark::State& state)
 {
-    timeChild(state, startup(databaseOf(90).folder()));
+    timeChild(state, installation(90), startup);
 }
 
 void BM_BareStartupOn9MBDatabase(benchmark::State& state)
 {
-    timeChild(state, bareStartup(databaseOf(9).folder()));
+    timeChild(state, installation(9), bareStartup);
 }
 
 void BM_BareStartupOn90MBDatabase(benchmark::State& state)
 {
-    timeChild(state, bareStartup(databaseOf(90).folder()));
+    timeChild(state, installation(90), bareStartup);
 }
 
 // The child: start-up in the given installation folder up to the main window
@@ -197,5 +204,9 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (argc >= 3 && std::strcmp(argv[1], "--startup") == 0)
         return startupChild(argc, argv, argv[2], argc > 3 && std::strcmp(argv[3], "--outline") == 0);
+    // The children find no other copy of the program running, and the bare one its password.
+    const testing_support::TempFolder runtime;
+    setenv("XDG_RUNTIME_DIR", runtime.path().c_str(), 1);
+    setenv("WOOFINCH_DATABASE_PASSWORD", testing_support::kTestPassword, 1);
     return bench::runBenchmarks(argc, argv);
 }
