@@ -141,7 +141,7 @@ bool judge(const Goal& goal, RoundReporter& reporter)
     }
     const double ratio = median(ratios);
     const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
-    std::printf("%s %s: %.2fx %s, the median of %d rounds' ratios (%.2fx to %.2fx)", met ? "ok" : "FAILED",
+    std::printf("%s %s: %.3fx %s, the median of %d rounds' ratios (%.2fx to %.2fx)", met ? "ok" : "FAILED",
                 goal.benchmark, ratio, goal.reference, goal.rounds, *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()));
     if (goal.maxRatio > 0)
