@@ -32,6 +32,7 @@ std::map<std::string, ChildTask>& childTasks()
 
 constexpr const char* kChildOption = "--bench_child=";
 constexpr const char* kGoalOption = "--bench_goal=";
+constexpr int kRounds = 11;  // counted, after the first
 
 // Runs the task the program was started for; its exit status.
 int runChild(const std::string& name, const std::string& argument)
@@ -118,7 +119,7 @@ bool judge(const Goal& goal, RoundReporter& reporter)
 {
     std::vector<double> measured, reference, ratios;
     // A first round, not counted, brings both to the state they are measured in.
-    for (int round = -1; round < goal.rounds; ++round) {
+    for (int round = -1; round < kRounds; ++round) {
         // Each goes first in every other round, so that neither always finds the machine as the other left it.
         const bool benchmarkFirst = round % 2 == 0;
         double benchmarkTime = 0;
@@ -142,7 +143,7 @@ bool judge(const Goal& goal, RoundReporter& reporter)
     const double ratio = median(ratios);
     const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
     std::printf("%s %s: %.3fx %s, the median of %d rounds' ratios (%.2fx to %.2fx)", met ? "ok" : "FAILED",
-                goal.benchmark, ratio, goal.reference, goal.rounds, *std::min_element(ratios.begin(), ratios.end()),
+                goal.benchmark, ratio, goal.reference, kRounds, *std::min_element(ratios.begin(), ratios.end()),
                 *std::max_element(ratios.begin(), ratios.end()));
     if (goal.maxRatio > 0)
         std::printf("; goal at most %.2fx", goal.maxRatio);

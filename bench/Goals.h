@@ -21,7 +21,6 @@ struct Goal {
     double maxRatio;  // 0: none, the ratio is only printed
     // What a quiet machine shows, printed for information and never judged; 0: none.
     double quietMilliseconds = 0;
-    int rounds = 11;
 };
 
 // Adds a program's goals; returns true so that a namespace-scope constant can hold it.
