@@ -1,19 +1,19 @@
 #include "bench/Goals.h"
 
+#include "bench/ChildProcess.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <map>
-#include <spawn.h>
+#include <regex>
 #include <stdexcept>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace bench {
 namespace {
@@ -31,6 +31,8 @@ std::map<std::string, ChildTask>& childTasks()
 }
 
 constexpr const char* kChildOption = "--bench_child=";
+constexpr const char* kGoalOption = "--bench_goal=";
+constexpr int kRounds = 11;  // counted, after the first
 
 // Runs the task the program was started for; its exit status.
 int runChild(const std::string& name, const std::string& argument)
@@ -49,61 +51,126 @@ int runChild(const std::string& name, const std::string& argument)
     }
 }
 
-// The console's report, keeping each benchmark's median and any error.
-class GoalReporter : public benchmark::ConsoleReporter {
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// Keeps the time of each repetition a run reports, or its error.
+class RoundReporter : public benchmark::BenchmarkReporter {
 public:
-    // Colours only for a terminal, so that a log reads plainly.
-    GoalReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+    bool ReportContext(const Context&) override { return true; }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            const std::string& name = run.run_name.function_name;
             if (run.error_occurred)
-                errors_[name] = run.error_message;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                milliseconds_[name] = run.GetAdjustedRealTime() * 1000.0 / benchmark::GetTimeUnitMultiplier(run.time_unit);
+                error_ = run.error_message;
+            else if (run.run_type == Run::RT_Iteration)
+                milliseconds_.push_back(run.GetAdjustedRealTime() * 1000.0 /
+                                        benchmark::GetTimeUnitMultiplier(run.time_unit));
         }
-        ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints every goal's outcome; false when any benchmark failed or a ratio goal was missed.
-    bool check() const
+    // One repetition of the benchmark: its milliseconds per iteration; throws
+    // std::runtime_error when it reported an error or is not registered.
+    double runOnce(const std::string& name)
     {
-        bool held = true;
-        for (const auto& [name, message] : errors_) {
-            std::printf("FAILED %s: %s\n", name.c_str(), message.c_str());
-            held = false;
-        }
-        for (const Goal& goal : goals()) {
-            const auto measured = milliseconds_.find(goal.benchmark);
-            const auto reference = milliseconds_.find(goal.reference);
-            if (measured == milliseconds_.end() && reference == milliseconds_.end())
-                continue;  // neither was chosen to run
-            if (measured == milliseconds_.end() || reference == milliseconds_.end()) {
-                std::printf("FAILED %s: it or %s has no median\n", goal.benchmark, goal.reference);
-                held = false;
-                continue;
-            }
-            const double ratio = measured->second / reference->second;
-            const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
-            held = held && met;
-            std::printf("%s %s: %.2fx %s", met ? "ok" : "FAILED", goal.benchmark, ratio, goal.reference);
-            if (goal.maxRatio > 0)
-                std::printf(" (goal at most %.2fx)", goal.maxRatio);
-            std::printf("; median %.2f ms", measured->second);
-            if (goal.maxMilliseconds > 0)
-                std::printf(" (goal on a quiet machine under %.0f ms: %s)", goal.maxMilliseconds,
-                            measured->second < goal.maxMilliseconds ? "met" : "missed");
-            std::printf("\n");
-        }
-        return held;
+        milliseconds_.clear();
+        error_.clear();
+        // A name as registered, followed by what its options add ("/iterations:3").
+        if (benchmark::RunSpecifiedBenchmarks(this, "^" + name + "(/|$)") == 0)
+            throw std::runtime_error("no benchmark of that name");
+        if (!error_.empty())
+            throw std::runtime_error(error_);
+        if (milliseconds_.empty())
+            throw std::runtime_error("it reported no time");
+        return median(milliseconds_);
     }
 
 private:
-    std::map<std::string, double> milliseconds_;
-    std::map<std::string, std::string> errors_;
+    std::vector<double> milliseconds_;
+    std::string error_;
 };
+
+std::string loadAverage()
+{
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return in ? one + " " + five + " " + fifteen + " (1, 5, 15 min)" : "unknown";
+}
+
+// Whether --benchmark_filter chooses the name; a filter that begins with "-" chooses what it does not match.
+bool chosen(const std::string& name, std::string filter)
+{
+    if (filter.empty() || filter == "all")
+        return true;
+    const bool negative = filter.front() == '-';
+    if (negative)
+        filter.erase(0, 1);
+    return std::regex_search(name, std::regex(filter, std::regex::extended)) != negative;
+}
+
+// Runs the goal's rounds, prints its figures and verdict; false when it failed.
+bool judge(const Goal& goal, RoundReporter& reporter)
+{
+    std::vector<double> measured, reference, ratios;
+    // A first round, not counted, brings both to the state they are measured in.
+    for (int round = -1; round < kRounds; ++round) {
+        // Each goes first in every other round, so that neither always finds the machine as the other left it.
+        const bool benchmarkFirst = round % 2 == 0;
+        double benchmarkTime = 0;
+        double referenceTime = 0;
+        const char* running = goal.benchmark;
+        try {
+            for (const bool ofBenchmark : {benchmarkFirst, !benchmarkFirst}) {
+                running = ofBenchmark ? goal.benchmark : goal.reference;
+                (ofBenchmark ? benchmarkTime : referenceTime) = reporter.runOnce(running);
+            }
+        } catch (const std::exception& failure) {
+            std::printf("FAILED %s: %s: %s\n", goal.benchmark, running, failure.what());
+            return false;
+        }
+        if (round < 0)
+            continue;
+        measured.push_back(benchmarkTime);
+        reference.push_back(referenceTime);
+        ratios.push_back(benchmarkTime / referenceTime);
+    }
+    const double ratio = median(ratios);
+    const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
+    std::printf("%s %s: %.3fx %s, the median of %d rounds' ratios (%.2fx to %.2fx)", met ? "ok" : "FAILED",
+                goal.benchmark, ratio, goal.reference, kRounds, *std::min_element(ratios.begin(), ratios.end()),
+                *std::max_element(ratios.begin(), ratios.end()));
+    if (goal.maxRatio > 0)
+        std::printf("; goal at most %.2fx", goal.maxRatio);
+    else
+        std::printf("; no ratio goal");
+    std::printf("\n    median %.3f ms, its reference %.3f ms", median(measured), median(reference));
+    if (goal.quietMilliseconds > 0)
+        std::printf("; for information, under %.0f ms on a quiet machine", goal.quietMilliseconds);
+    std::printf("; load average %s\n", loadAverage().c_str());
+    std::fflush(stdout);
+    return met;
+}
+
+bool startsWith(const char* text, const char* start)
+{
+    return std::strncmp(text, start, std::strlen(start)) == 0;
+}
+
+// The goal's process: its rounds alone. `argv` holds the program's own arguments.
+int runGoal(std::size_t index, int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    RoundReporter reporter;
+    const bool held = index < goals().size() && judge(goals()[index], reporter);
+    benchmark::Shutdown();
+    return held ? 0 : 1;
+}
 
 }  // namespace
 
@@ -121,52 +188,46 @@ bool addChildTask(const char* name, ChildTask task)
 
 double runChildTask(const char* name, const std::string& argument)
 {
-    int pipe[2];
-    if (::pipe(pipe) != 0)
-        throw std::runtime_error("no pipe for the task");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipe[0]);
-    std::string self = "/proc/self/exe";
-    std::string option = std::string(kChildOption) + name;
-    std::string given = argument;
-    char* arguments[] = {self.data(), option.data(), given.data(), nullptr};
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipe[1]);
     std::string told;
-    char buffer[256];
-    for (ssize_t count; spawned == 0 && (count = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-        told.append(buffer, static_cast<std::size_t>(count));
-    ::close(pipe[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-        told.empty())
+    if (runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told) != 0 || told.empty())
         throw std::runtime_error(std::string("the task ") + name + " failed");
     return std::stod(told);
 }
 
 int runBenchmarks(int argc, char** argv)
 {
-    if (argc == 3 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0)
+    if (argc == 3 && startsWith(argv[1], kChildOption))
         return runChild(argv[1] + std::strlen(kChildOption), argv[2]);
-    // Repetitions alternate between a benchmark and its reference unless told otherwise.
-    std::vector<char*> arguments(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    if (std::none_of(arguments.begin(), arguments.end(), [](const char* argument) {
-            return std::strstr(argument, "random_interleaving") != nullptr;
-        }))
-        arguments.insert(arguments.begin() + 1, interleave);
-    int count = static_cast<int>(arguments.size());
-    benchmark::Initialize(&count, arguments.data());
-    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+    if (argc >= 2 && startsWith(argv[1], kGoalOption)) {
+        const std::size_t index = std::strtoul(argv[1] + std::strlen(kGoalOption), nullptr, 10);
+        argv[1] = argv[0];  // the program's name before its own arguments
+        return runGoal(index, argc - 1, argv + 1);
+    }
+    const std::vector<std::string> given(argv + 1, argv + argc);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    GoalReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return reporter.check() ? 0 : 1;
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    // Each goal runs in a process of its own: what one leaves behind (caches, the
+    // heap) does not weigh on the next, and a goal gives one verdict alone or
+    // after the others.
+    bool held = true;
+    bool anyChosen = false;
+    for (std::size_t index = 0; index < goals().size(); ++index) {
+        const Goal& goal = goals()[index];
+        if (!chosen(goal.benchmark, filter) && !chosen(goal.reference, filter))
+            continue;
+        anyChosen = true;
+        std::vector<std::string> arguments{"/proc/self/exe", kGoalOption + std::to_string(index)};
+        arguments.insert(arguments.end(), given.begin(), given.end());
+        const int status = runProcess(arguments);
+        if (status != 0 && status != 1)
+            std::printf("FAILED %s: its process did not end well\n", goal.benchmark);
+        held = held && status == 0;
+    }
+    if (!anyChosen)
+        std::fprintf(stderr, "no goal's benchmark matches %s\n", filter.c_str());
+    return held ? 0 : 1;
 }
 
 }  // namespace bench

@@ -1,10 +1,13 @@
 #pragma once
-// What each benchmark program holds itself to: the median of a benchmark against
-// the median of its bare reference, both measured in the same run with their
-// repetitions interleaved, so that a busy machine slows both alike. A program
-// ends non-zero when a benchmark reported an error or did not run, or when a
-// ratio goal was missed. Millisecond goals hold on a quiet machine: they are
-// printed beside the ratio, not enforced.
+// What each benchmark program holds itself to: a benchmark against its bare
+// reference, run in rounds (one repetition of each, their order alternating)
+// after a first round that is not counted, and judged by the median of the
+// rounds' ratios: load that touches both alike does not decide the verdict.
+// Each goal runs in a process of its own, so that it gives one verdict whether
+// it runs alone or after others. The load average is printed beside the
+// figures. A program ends non-zero when a benchmark reported an error or did
+// not run, or when a ratio goal was missed. A benchmark runs only as one of a
+// goal's pair: register it without repetitions, which the rounds give.
 
 #include <functional>
 #include <initializer_list>
@@ -15,8 +18,9 @@ namespace bench {
 struct Goal {
     const char* benchmark;  // names as registered
     const char* reference;
-    double maxRatio;             // 0: none, the ratio is only printed
-    double maxMilliseconds = 0;  // 0: no millisecond goal
+    double maxRatio;  // 0: none, the ratio is only printed
+    // What a quiet machine shows, printed for information and never judged; 0: none.
+    double quietMilliseconds = 0;
 };
 
 // Adds a program's goals; returns true so that a namespace-scope constant can hold it.
@@ -33,8 +37,9 @@ bool addChildTask(const char* name, ChildTask task);
 // Throws std::runtime_error when the process fails or tells nothing.
 double runChildTask(const char* name, const std::string& argument);
 
-// Runs every registered benchmark and checks the goals; the program's exit
-// status. Started for a task, runs that task alone.
+// Runs the goals whose benchmark or reference --benchmark_filter chooses (all
+// without one) and checks them; the program's exit status. Started for a task,
+// runs that task alone.
 int runBenchmarks(int argc, char** argv);
 
 }  // namespace bench

@@ -100,12 +100,12 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
             if (static_cast<std::size_t>((window.*list)->topLevelItemCount()) != rows)
                 timed.SkipWithError("the list does not hold every row");
         });
-    })->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(7)->ReportAggregatesOnly();
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
         static const ShownCells cells =
             shownCells<W>(database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
         timeBareFill(state, cells, rows);
-    })->Unit(benchmark::kMillisecond)->Iterations(iterations)->Repetitions(7)->ReportAggregatesOnly();
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     return true;
 }
 

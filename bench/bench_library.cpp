@@ -8,10 +8,11 @@
 // Both processes have derived the file's key and opened it once before the
 // clock starts, as the program's start-up has before any list loads.
 //
-// Goals (medians): LoadClients on 10,000 clients at most 1.2x the bare read and
-// under 30 ms on a quiet machine, as a later call and as the first call of a
-// process; LoadUpdateBookings on 20,000 bookings with 5,000 open at most 1.2x
-// and under 40 ms; with all 20,000 open at most 1.3x.
+// Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
+// read, as a later call and as the first call of a process; LoadUpdateBookings
+// on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
+// 1.3x. For information: LoadClients under 30 ms and LoadUpdateBookings under
+// 40 ms on a quiet machine.
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
@@ -232,11 +233,11 @@ const bool goals = bench::addGoals({
 
 }  // namespace
 
-BENCHMARK(BM_LoadClients)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadClients_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadClientsFirstCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadClientsFirstCall_Bare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadUpdateBookings)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadUpdateBookings_Bare)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadUpdateBookingsAllOpen)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_LoadUpdateBookingsAllOpen_Bare)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_LoadClients)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadClients_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadClientsFirstCall)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadClientsFirstCall_Bare)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadUpdateBookings)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadUpdateBookings_Bare)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadUpdateBookingsAllOpen)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadUpdateBookingsAllOpen_Bare)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -9,11 +9,12 @@
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
 //   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients
 //
-// Goals (medians): each window at most 2.5x its bare fill; the payments and
-// payment history windows at most 3x: their lists show five to eight columns,
-// and their loads (every client scanned and sorted; every column of every
-// client) cost about as much as the bare fill of those few columns on their
-// own. The grooming update window under 500 ms on a quiet machine.
+// Goals (bench/Goals.h): each window at most 2.5x its bare fill; the payments
+// and payment history windows at most 3x: their lists show five to eight
+// columns, and their loads (every client scanned and sorted; every column of
+// every client) cost about as much as the bare fill of those few columns on
+// their own. For information: the grooming update window under 500 ms on a
+// quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"

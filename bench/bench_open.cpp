@@ -1,8 +1,10 @@
 // Every member call opens the encrypted file, runs one transaction and closes
-// it. A member call beside the same open, key, query and close of the same
-// file through the engine's own interface.
+// it. A member call beside a keyed bare read of the same file: the same open
+// with the process's derived key, the same query and the same close through the
+// engine's own interface.
 //
-// Goals (medians): the member call at most 1.5x the bare call and under 1 ms.
+// Goal: the member call at most 1.5x the keyed bare read; under 1 ms on a quiet
+// machine, for information.
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
@@ -41,15 +43,15 @@ void BM_MemberCall(benchmark::State& state)
     }
 }
 
-void BM_MemberCall_Bare(benchmark::State& state)
+void BM_MemberCall_KeyedBareRead(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql));
 }
 
-const bool goals = bench::addGoals({{"BM_MemberCall", "BM_MemberCall_Bare", 1.5, 1}});
+const bool goals = bench::addGoals({{"BM_MemberCall", "BM_MemberCall_KeyedBareRead", 1.5, 1}});
 
 }  // namespace
 
-BENCHMARK(BM_MemberCall)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(11)->ReportAggregatesOnly();
-BENCHMARK(BM_MemberCall_Bare)->Unit(benchmark::kMicrosecond)->MinTime(0.2)->Repetitions(11)->ReportAggregatesOnly();
+BENCHMARK(BM_MemberCall)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_MemberCall_KeyedBareRead)->Unit(benchmark::kMicrosecond)->Iterations(300);

@@ -3,7 +3,8 @@
 // the same fonts and on the same number of pages: every text fixed beforehand
 // and drawn in its box, every rule drawn with the same pen.
 //
-// Goals (medians): the report at most 1.5x the bare drawing and under 1 s.
+// Goal (bench/Goals.h): the report at most 1.5x the bare drawing; under 1 s on a
+// quiet machine, for information.
 
 #include "app/reports/DataReport.h"
 #include "app/reports/ReportFormat.h"
@@ -217,5 +218,5 @@ const bool goals = bench::addGoals({{"BM_OccupancyListToPdf", "BM_OccupancyListT
 
 }  // namespace
 
-BENCHMARK(BM_OccupancyListToPdf)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(7)->ReportAggregatesOnly();
-BENCHMARK(BM_OccupancyListToPdf_Bare)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(7)->ReportAggregatesOnly();
+BENCHMARK(BM_OccupancyListToPdf)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_OccupancyListToPdf_Bare)->Unit(benchmark::kMillisecond)->Iterations(2);

@@ -4,7 +4,8 @@
 // filled) until the window shows in the main window's area, beside a bare
 // QTreeWidget filled with the same 5,000 rows of 35 texts and shown there.
 //
-// Goals (medians): the window at most 2.5x the bare fill and under 500 ms.
+// Goal (bench/Goals.h): the window at most 2.5x the bare fill; under 500 ms on a
+// quiet machine, for information.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
