@@ -32,7 +32,7 @@ std::map<std::string, ChildTask>& childTasks()
 
 constexpr const char* kChildOption = "--bench_child=";
 constexpr const char* kGoalOption = "--bench_goal=";
-constexpr int kRounds = 11;  // counted, after the first
+constexpr int kRounds = 21;  // counted, after the first
 
 // Runs the task the program was started for; its exit status.
 int runChild(const std::string& name, const std::string& argument)

@@ -1,5 +1,7 @@
 #include "bench/WindowBenchmark.h"
 
+#include "bench/BareSqlite.h"
+
 #include <QMdiSubWindow>
 
 #include <string>
@@ -47,7 +49,8 @@ ShownCells cellsOf(const QTreeWidget& list)
     return cells;
 }
 
-void timeBareFill(benchmark::State& state, const ShownCells& cells, std::size_t rows)
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const Reads& reads,
+                  const ShownCells& cells, std::size_t rows)
 {
     if (cells.rows.size() != rows) {
         state.SkipWithError("the window did not show every row");
@@ -57,6 +60,8 @@ void timeBareFill(benchmark::State& state, const ShownCells& cells, std::size_t 
     area.resize(1400, 1000);
     area.show();
     for (auto _ : state) {
+        for (const char* sql : reads)
+            benchmark::DoNotOptimize(bare::read(database.file(), testing_support::kTestPassword, sql));
         auto* tree = new QTreeWidget;
         tree->setHeaderLabels(cells.header);
         QList<QTreeWidgetItem*> items;

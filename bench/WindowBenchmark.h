@@ -83,16 +83,23 @@ ShownCells shownCells(const testing_support::TempDatabase& database,
     return cells;
 }
 
-// Times a plain QTreeWidget filled with the cells and shown in an area, once an
-// iteration; an error when the cells do not hold `rows` rows.
-void timeBareFill(benchmark::State& state, const ShownCells& cells, std::size_t rows);
+// The statements a window's load runs, in its order.
+using Reads = std::vector<const char*>;
+
+// Times the bare read of the window's statements from the file followed by a
+// plain QTreeWidget filled with the cells and shown in an area, once an
+// iteration: what the window shows, read and shown with nothing of ours. An
+// error when the cells do not hold `rows` rows.
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const Reads& reads,
+                  const ShownCells& cells, std::size_t rows);
 
 // Registers the pair of benchmarks `name` (opening a W) and `name`_BareFill
-// (the bare fill of what its list shows), each expecting `rows` rows; returns
-// true so that a namespace-scope constant can hold it.
+// (the bare read of its load's statements and the bare fill of what its list
+// shows), each expecting `rows` rows; returns true so that a namespace-scope
+// constant can hold it.
 template <class W, class List>
 bool registerListWindow(const char* name, const testing_support::TempDatabase& (*database)(), List W::*list,
-                        std::size_t rows, int iterations)
+                        const Reads& reads, std::size_t rows, int iterations)
 {
     const std::string opening = name;
     benchmark::RegisterBenchmark(opening.c_str(), [=](benchmark::State& state) {
@@ -104,7 +111,7 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
     benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
         static const ShownCells cells =
             shownCells<W>(database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
-        timeBareFill(state, cells, rows);
+        timeBareFill(state, database(), reads, cells, rows);
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     return true;
 }

@@ -16,6 +16,7 @@
 
 #include "bench/BareSqlite.h"
 #include "bench/Goals.h"
+#include "bench/LoadStatements.h"
 #include "bench/KennelRows.h"
 #include "library/Woofinch.h"
 #include "library/schema.h"
@@ -34,15 +35,6 @@ using testing_support::TempFolder;
 constexpr int kClients = 10000;
 constexpr int kBookings = 20000;
 constexpr int kOpenBookings = 5000;
-
-constexpr const char* kClientsSql = "SELECT * FROM tblClients ORDER BY LName";
-constexpr const char* kUpdateBookingsSql =
-    "SELECT Client,Vet,ArriveDate,ArriveTime,DepartDate,DepartTime,Departed,"
-    "PetName,Breed,Sex,DogCat,Age,RunCage,BookingID,AgvAnimals,"
-    "AgvPeople,Bites,Hyper,Shy,Attention,Friendly,Seperate,"
-    "XtraText1,DayCare,Vacs,Rabies,Parvo,Distemper,Bordetella,"
-    "HeartWorm,Fecal,Medication,Feed,BookedBy,Notes,CustID,XtraSng2 "
-    "FROM tblBookings WHERE Departed = 'NO' ORDER BY Client,BookingID";
 
 void fill(ado::Connection& connection, int openBookings)
 {
@@ -123,7 +115,7 @@ void BM_LoadClients(benchmark::State& state)
 
 void BM_LoadClients_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), kClientsSql, kClients);
+    bareRead(state, someOpen(), bench::statements::kClients, kClients);
 }
 
 void loadUpdateBookings(benchmark::State& state, const Installation& installation, long open)
@@ -146,7 +138,7 @@ void BM_LoadUpdateBookings(benchmark::State& state)
 
 void BM_LoadUpdateBookings_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), kUpdateBookingsSql, kOpenBookings);
+    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings);
 }
 
 void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
@@ -156,7 +148,7 @@ void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
 
 void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
 {
-    bareRead(state, allOpen(), kUpdateBookingsSql, kBookings);
+    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings);
 }
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder)
@@ -198,7 +190,7 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
     const std::filesystem::path file = databaseIn(folder);
     return firstCall([&file] { bare::read(file, kTestPassword, "SELECT 1"); },
-                     [&file] { return bare::read(file, kTestPassword, kClientsSql).front().rows(); });
+                     [&file] { return bare::read(file, kTestPassword, bench::statements::kClients).front().rows(); });
 });
 
 void timeFirstCall(benchmark::State& state, const char* task)

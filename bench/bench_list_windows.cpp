@@ -1,20 +1,18 @@
-// The list windows opened on a busy kennel, each beside a bare QTreeWidget
-// filled with the very cells its list shows and shown in the main window's area
-// the same way (bench/WindowBenchmark.h). Each measures the load (library
-// object, its loads, its lists filled) until the window shows.
+// The list windows opened on a busy kennel, each beside a bare reference of the
+// same visible work (bench/WindowBenchmark.h): the statements its load runs read
+// from the file by the engine alone, then a plain QTreeWidget filled with the very
+// cells its list shows and shown in the main window's area the same way. Each
+// measures the load (library object, its loads, its lists filled) until the
+// window shows.
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)
 //   payments         the 8,000 of them that owe (LoadClientsPastDue)
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
-//   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients
+//   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients (LoadClientNames)
 //
-// Goals (bench/Goals.h): each window at most 2.5x its bare fill; the payments
-// and payment history windows at most 3x: their lists show five to eight
-// columns, and their loads (every client scanned and sorted; every column of
-// every client) cost about as much as the bare fill of those few columns on
-// their own. For information: the grooming update window under 500 ms on a
-// quiet machine.
+// Goals (bench/Goals.h): each window at most 1.5x its bare reference. For
+// information: the grooming update window under 500 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"
@@ -26,6 +24,7 @@
 #include "app/records/frmClient.h"
 #include "bench/Goals.h"
 #include "bench/KennelRows.h"
+#include "bench/LoadStatements.h"
 #include "bench/WindowBenchmark.h"
 
 #include <string>
@@ -90,21 +89,26 @@ const testing_support::TempDatabase& groomingDatabase()
     return made;
 }
 
+namespace reads = bench::statements;
+
 const bool registered =
-    window_bench::registerListWindow("BM_OpenClientWindow", clientsDatabase, &frmClient::lvClients, kClients, 3) &&
+    window_bench::registerListWindow("BM_OpenClientWindow", clientsDatabase, &frmClient::lvClients,
+                                     {reads::kClients}, kClients, 3) &&
     window_bench::registerListWindow("BM_OpenPaymentHistoryWindow", clientsDatabase, &frmPaymentHistory::lvClients,
-                                     kClients, 3) &&
-    window_bench::registerListWindow("BM_OpenPaymentsWindow", clientsDatabase, &frmPayments::lvClients, kOwing, 3) &&
-    window_bench::registerListWindow("BM_OpenInvoiceWindow", clientsDatabase, &frmInvoice::lvClients, kClients, 3) &&
+                                     {reads::kClients}, kClients, 3) &&
+    window_bench::registerListWindow("BM_OpenPaymentsWindow", clientsDatabase, &frmPayments::lvClients,
+                                     {reads::kClientsPastDue}, kOwing, 3) &&
+    window_bench::registerListWindow("BM_OpenInvoiceWindow", clientsDatabase, &frmInvoice::lvClients,
+                                     {reads::kInvoiceClients}, kClients, 3) &&
     window_bench::registerListWindow("BM_OpenUpdateGroomWindow", groomingDatabase, &frmUpdateGroom::lvGrooms,
-                                     kGroomings, 3);
+                                     {reads::kClientNames, reads::kGrooms}, kGroomings, 3);
 
 const bool goals = bench::addGoals({
-    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 2.5},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 3.0},
-    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 3.0},
-    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 2.5},
-    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 2.5, 500},
+    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.5},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.5},
+    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.5},
+    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.5},
+    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.5, 500},
 });
 
 }  // namespace

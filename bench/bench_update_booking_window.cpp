@@ -1,15 +1,17 @@
 // The reservation update window opened on a busy kennel: 5,000 reservations not
 // departed (and 1,000 departed, which the list leaves out), 1,000 clients and 100
 // veterinarians. Measures the load (library object, the three loads, the lists
-// filled) until the window shows in the main window's area, beside a bare
+// filled) until the window shows in the main window's area, beside the bare
+// reference: the three loads' statements read by the engine alone, then a plain
 // QTreeWidget filled with the same 5,000 rows of 35 texts and shown there.
 //
-// Goal (bench/Goals.h): the window at most 2.5x the bare fill; under 500 ms on a
-// quiet machine, for information.
+// Goal (bench/Goals.h): the window at most 1.5x the bare reference; under 500 ms
+// on a quiet machine, for information.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
 #include "bench/Goals.h"
+#include "bench/LoadStatements.h"
 #include "bench/WindowBenchmark.h"
 
 namespace {
@@ -53,10 +55,12 @@ const testing_support::TempDatabase& database()
     return made;
 }
 
-const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWindow", database,
-                                                          &frmUpdateBooking::lvBookings, kOpenBookings, 3);
+const bool registered = window_bench::registerListWindow(
+    "BM_OpenUpdateBookingWindow", database, &frmUpdateBooking::lvBookings,
+    {bench::statements::kClientNames, bench::statements::kVetNames, bench::statements::kUpdateBookings},
+    kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
-    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 2.5, 500}});
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.5, 500}});
 
 }  // namespace
