@@ -71,4 +71,14 @@ void WindowTest::settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void addOneOpenReservation(testing_support::TempDatabase& database)
+{
+    database.execute("INSERT INTO tblClients (CustID, FullName, LName, FName) VALUES ('C-1', 'Smith, Jane', "
+             "'Smith', 'Jane')");
+    database.execute("INSERT INTO tblVets (VetID, VetName) VALUES ('V-1', 'Dr Ames')");
+    database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, ArriveDate, DepartDate, Departed) "
+             "VALUES ('B-1', 'Smith, Jane', 'C-1', datetime('now', 'localtime', '-1 day'), "
+             "datetime('now', 'localtime', '+3 days'), 'NO')");
+}
+
 }  // namespace window_testing

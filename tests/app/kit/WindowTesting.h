@@ -29,6 +29,10 @@ public:
     std::vector<bool> hourglass;
 };
 
+// A client (C-1 "Smith, Jane"), a veterinarian and her reservation B-1, arrived
+// yesterday and not departed: what the reservation windows open on.
+void addOneOpenReservation(testing_support::TempDatabase& database);
+
 class WindowTest : public ::testing::Test, protected list_testing::ListActions {
 protected:
     // The installation folder is the database's; the company is "Happy Tails Kennel".

@@ -7,6 +7,7 @@
 #include "app/setup/frmNewConfig.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
+#include "tests/app/kit/WindowTesting.h"
 #include "tests/app/setup/ProfileTesting.h"
 
 #include <QAction>
@@ -75,12 +76,7 @@ protected:
     void SetUp() override
     {
         setInstallationFolder(QString::fromStdString(database.folder().string()));
-        database.execute("INSERT INTO tblClients (CustID, FullName, LName, FName) VALUES ('C-1', 'Smith, Jane', "
-                         "'Smith', 'Jane')");
-        database.execute("INSERT INTO tblVets (VetID, VetName) VALUES ('V-1', 'Dr Ames')");
-        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, ArriveDate, DepartDate, Departed) "
-                         "VALUES ('B-1', 'Smith, Jane', 'C-1', datetime('now', 'localtime', '-1 day'), "
-                         "datetime('now', 'localtime', '+3 days'), 'NO')");
+        window_testing::addOneOpenReservation(database);
         main = std::make_unique<frmMain>();
         main->show();
         main->activateWindow();
