@@ -1,101 +1,50 @@
 #include "platform/ado/keycache.h"
 
-// The digest's own state (SHA_CTX) is what makes a round cheap: the 1.1.1 interface.
-#define OPENSSL_API_COMPAT 10101
-#include <openssl/sha.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
-#include <algorithm>
 #include <array>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <string_view>
+#include <utility>
 
 namespace ado {
 namespace {
 
-// What the engine uses to derive a key from a passphrase: PBKDF2-HMAC-SHA1.
+// What the engine derives from a passphrase: PBKDF2-HMAC-SHA1 over the file's salt.
 constexpr int kSaltBytes = 16;
 constexpr int kKeyBytes = 32;
 constexpr int kIterations = 64000;
 
-using Digest = std::array<unsigned char, SHA_DIGEST_LENGTH>;
+using Salt = std::array<unsigned char, kSaltBytes>;
 
-// HMAC-SHA1 under one key, its two padded key blocks hashed once: a round then
-// copies a plain digest state instead of setting up an HMAC, which makes the
-// derivation about three times cheaper than PKCS5_PBKDF2_HMAC_SHA1's.
-class HmacSha1 {
-public:
-    explicit HmacSha1(std::string_view key)
-    {
-        std::array<unsigned char, SHA_CBLOCK> block{};
-        if (key.size() > block.size())
-            SHA1(reinterpret_cast<const unsigned char*>(key.data()), key.size(), block.data());
-        else
-            std::memcpy(block.data(), key.data(), key.size());
-        inner_ = padded(block, 0x36);
-        outer_ = padded(block, 0x5c);
-    }
-
-    Digest operator()(const unsigned char* data, std::size_t size) const
-    {
-        Digest digest{};
-        SHA_CTX state = inner_;
-        SHA1_Update(&state, data, size);
-        SHA1_Final(digest.data(), &state);
-        state = outer_;
-        SHA1_Update(&state, digest.data(), digest.size());
-        SHA1_Final(digest.data(), &state);
-        return digest;
-    }
-
-private:
-    static SHA_CTX padded(std::array<unsigned char, SHA_CBLOCK> block, unsigned char pad)
-    {
-        for (unsigned char& byte : block)
-            byte ^= pad;
-        SHA_CTX state;
-        SHA1_Init(&state);
-        SHA1_Update(&state, block.data(), block.size());
-        return state;
-    }
-
-    SHA_CTX inner_;
-    SHA_CTX outer_;
-};
-
-std::array<unsigned char, kKeyBytes> derive(const std::string& password,
-                                            const std::array<unsigned char, kSaltBytes>& salt)
-{
-    const HmacSha1 mac(password);
-    std::array<unsigned char, kKeyBytes> key{};
-    for (std::size_t done = 0, block = 1; done < key.size(); done += SHA_DIGEST_LENGTH, ++block) {
-        std::array<unsigned char, kSaltBytes + 4> first{};
-        std::memcpy(first.data(), salt.data(), salt.size());
-        for (int i = 0; i < 4; ++i)
-            first[kSaltBytes + i] = static_cast<unsigned char>(block >> (24 - 8 * i));
-        Digest round = mac(first.data(), first.size());
-        Digest sum = round;
-        for (int i = 1; i < kIterations; ++i) {
-            round = mac(round.data(), round.size());
-            for (std::size_t b = 0; b < sum.size(); ++b)
-                sum[b] ^= round[b];
-        }
-        std::memcpy(key.data() + done, sum.data(), std::min(sum.size(), key.size() - done));
-    }
-    return key;
-}
-
-std::string hex(const unsigned char* bytes, std::size_t count)
+// Appends the bytes as hex digits; text must have room for them, so that no
+// copy of a key is left behind in a freed buffer.
+void appendHex(std::string& text, const unsigned char* bytes, std::size_t count)
 {
     static constexpr char digits[] = "0123456789abcdef";
-    std::string text;
-    text.reserve(count * 2);
     for (std::size_t i = 0; i < count; ++i) {
         text += digits[bytes[i] >> 4];
         text += digits[bytes[i] & 0x0F];
     }
+}
+
+// The engine's raw-key text for the password and salt; empty when the
+// derivation failed. The binary key is wiped once its text is made.
+std::string rawKey(const std::string& password, const Salt& salt, const std::string& saltHex)
+{
+    std::array<unsigned char, kKeyBytes> key{};
+    std::string text;
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), kSaltBytes,
+                          kIterations, EVP_sha1(), kKeyBytes, key.data()) == 1) {
+        text.reserve(2 + 2 * kKeyBytes + saltHex.size() + 1);
+        text += "x'";
+        appendHex(text, key.data(), key.size());
+        text += saltHex;
+        text += '\'';
+    }
+    OPENSSL_cleanse(key.data(), key.size());
     return text;
 }
 
@@ -103,21 +52,22 @@ std::string hex(const unsigned char* bytes, std::size_t count)
 
 std::string rawKeyFor(const std::filesystem::path& file, const std::string& password)
 {
-    std::array<unsigned char, kSaltBytes> salt{};
+    Salt salt{};
     std::ifstream in(file, std::ios::binary);
     if (!in.read(reinterpret_cast<char*>(salt.data()), kSaltBytes))
         return password;
-    const std::string saltHex = hex(salt.data(), salt.size());
+    std::string saltHex;
+    saltHex.reserve(2 * kSaltBytes);
+    appendHex(saltHex, salt.data(), salt.size());
 
     static std::mutex guard;
     static std::map<std::pair<std::string, std::string>, std::string> derived;
     const std::scoped_lock lock(guard);
     auto& key = derived[{password, saltHex}];
-    if (key.empty()) {
-        const auto bytes = derive(password, salt);
-        key = "x'" + hex(bytes.data(), bytes.size()) + saltHex + "'";
-    }
-    return key;
+    if (key.empty())
+        key = rawKey(password, salt, saltHex);
+    // A derivation that failed leaves the engine to derive from the passphrase itself.
+    return key.empty() ? password : key;
 }
 
 }  // namespace ado
