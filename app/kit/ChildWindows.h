@@ -8,7 +8,8 @@
 // otherwise it is created, which is its load, in a fixed-size frame of the MDI
 // area that is deleted when it closes. Either way the child windows cascade.
 // The area shows scroll bars when a window reaches past it, and scrolls to the
-// control that takes the focus (ScreenFit.h).
+// control that the keyboard moves the focus to (ScreenFit.h). Ctrl+F4 closes the
+// child window in front (KeyboardRules.h).
 //
 // A child window shows another the same way, through the windows of its own area:
 //

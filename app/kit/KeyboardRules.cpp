@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QMenuBar>
 
 namespace kit {
@@ -77,6 +78,8 @@ protected:
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (modifiers == Qt::AltModifier)
             return accessKey(watched, key);
+        if (key->matches(QKeySequence::Close))
+            return closeFrontWindow(watched, key);
         if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier)
             return menuBarKey(watched);
         if (event->type() == QEvent::KeyPress && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
@@ -99,6 +102,21 @@ private:
         key->accept();
         if (key->type() == QEvent::KeyPress && !key->isAutoRepeat())
             press(control);
+        return true;
+    }
+
+    // Each child window's frame binds the key to its own close; with two windows
+    // open the bindings clash and none runs. The override keeps the key from them.
+    static bool closeFrontWindow(QObject* watched, QKeyEvent* key)
+    {
+        const auto* widget = qobject_cast<QWidget*>(watched);
+        const auto* main = widget ? qobject_cast<QMainWindow*>(widget->window()) : nullptr;
+        auto* area = main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+        if (!area || !area->activeSubWindow())
+            return false;
+        key->accept();
+        if (key->type() == QEvent::KeyPress)
+            area->closeActiveSubWindow();
         return true;
     }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Three keyboard rules for every window, installed once for the whole program when
+// Four keyboard rules for every window, installed once for the whole program when
 // the main window's child windows or the first child window are made:
 //
 // - The access keys of the child window in front win over the main window's
@@ -11,6 +11,8 @@
 //   move within its month, day and year.
 // - F10 does what Alt alone does in a window with a menu bar: the first menu is
 //   highlighted for the arrow keys and access letters, and F10 again leaves it.
+// - Ctrl+F4 closes the child window in front of the main window's area, a
+//   report's preview as well, however many child windows are open.
 
 namespace kit {
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QPointer>
 #include <QScreen>
@@ -17,17 +18,6 @@ namespace {
 
 // The room shown around a control scrolled into view, as QScrollArea shows it.
 constexpr int kContext = 50;
-
-// How far to scroll so that [from, to) lies within [0, length): nothing when it
-// does; otherwise the least move, its start first when it is longer than the view.
-int scrollBy(int from, int to, int length)
-{
-    if (from >= 0 && to <= length)
-        return 0;
-    if (from < 0)
-        return from - kContext;
-    return std::min(to - length + kContext, from - kContext);
-}
 
 // The areas that scroll whole controls or windows by the pixel; item views and
 // text boxes scroll their own rows and lines.
@@ -58,7 +48,44 @@ void scrollIntoView(QWidget* control)
     }
 }
 
+// Brings the control that takes the focus into view, unless a click moved it
+// there or a press is under way: a press that activates a window moves the focus
+// to that window's own box, and a scroll then would take the pressed control
+// from under the pointer before the release. A focus that comes back from a
+// menu or list has not moved.
+class FocusKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+            movedByKeyboard(*static_cast<QFocusEvent*>(event)))
+            scrollIntoView(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static bool movedByKeyboard(const QFocusEvent& focus)
+    {
+        return focus.reason() != Qt::MouseFocusReason && focus.reason() != Qt::PopupFocusReason &&
+               QApplication::mouseButtons() == Qt::NoButton;
+    }
+};
+
 }  // namespace
+
+int scrollBy(int from, int to, int length)
+{
+    if (from >= 0 && to <= length)
+        return 0;
+    // Longer than the view: its start, never moving away from the rest of it.
+    if (to - from > length)
+        return from < 0 ? from - kContext : std::max(from - kContext, 0);
+    const int room = to - from + kContext <= length ? kContext : 0;
+    return from < 0 ? from - room : to - length + room;
+}
 
 QSize roomOnScreen(const QWidget* window)
 {
@@ -91,14 +118,11 @@ void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room
 
 void keepFocusInView()
 {
-    static QPointer<QObject> keeper;  // goes with the application
+    static QPointer<FocusKeeper> keeper;  // goes with the application
     if (keeper || !qApp)
         return;
-    keeper = new QObject(qApp);
-    QObject::connect(qApp, &QApplication::focusChanged, keeper, [](QWidget*, QWidget* now) {
-        if (now)
-            scrollIntoView(now);
-    });
+    keeper = new FocusKeeper(qApp);
+    qApp->installEventFilter(keeper);
 }
 
 }  // namespace kit

@@ -15,10 +15,19 @@ QSize roomOnScreen(const QWidget* window);
 // area and takes the room, so that every control can still be reached.
 void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room);
 
-// Wherever the focus goes (Tab, Enter, a click or code), the control that takes it
-// is scrolled into view in every scroll area of its window and in the MDI area
-// that shows its window, so that nothing is typed out of sight. Installed once
-// for the whole program; fitInRoom and the main window's child windows do it.
+// When the keyboard or code moves the focus (Tab, Shift+Tab, Enter, an access key,
+// a shortcut, a window that opens), the control that takes it is scrolled into
+// view in every scroll area of its window and in the MDI area that shows its
+// window, so that nothing is typed out of sight. A focus change made by a click,
+// or made while a mouse button is down, scrolls nothing: the release must land on
+// what was pressed. Installed once for the whole program; fitInRoom and the main
+// window's child windows do it.
 void keepFocusInView();
+
+// How far a view of length pixels scrolls so that the span [from, to) of its
+// content, measured from the view's start, shows whole: 0 when it does; towards
+// the span otherwise, with some room around it where the view has that room,
+// else by the least move; a span longer than the view shows its start.
+int scrollBy(int from, int to, int length);
 
 }  // namespace kit

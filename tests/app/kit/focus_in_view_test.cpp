@@ -1,23 +1,36 @@
-// On a small screen the control that takes the focus is scrolled into view: in
-// the first-run profile window, which scrolls its entries, and in a reservation
-// update window that reaches past the main window's area.
+// On a small screen the control that the keyboard moves the focus to is
+// scrolled into view: in the first-run profile window, which scrolls its
+// entries, and in a reservation update window that reaches past the main
+// window's area. A click lands where it was aimed: on a control that shows only
+// in part, or on the close button of a report's preview behind another window.
+// Ctrl+F4 closes the child window in front.
 
 #include "app/boarding/BookingEditor.h"
+#include "app/boarding/frmAddBooking.h"
 #include "app/boarding/frmUpdateBooking.h"
+#include "app/reports/Report.h"
 #include "app/setup/frmNewConfig.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
+#include "tests/app/kit/ScreenClicks.h"
 #include "tests/app/kit/WindowTesting.h"
 #include "tests/app/setup/ProfileTesting.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -71,7 +84,8 @@ TEST_F(FirstRunProfileOnASmallScreen, EnterOrTabIntoTheCatFeeOutOfSightScrollsIt
     }
 }
 
-class UpdateReservationOnASmallScreen : public testing::Test {
+// The main window, maximised, over a database with one open reservation.
+class MainWindowOnASmallScreen : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -81,31 +95,47 @@ protected:
         main->show();
         main->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        area = main->mdiArea();
     }
     void TearDown() override
     {
         main.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
         objWoofinch.reset();
         setInstallationFolder({});
     }
 
+    // Runs the menu command as the user does; returns the child window in front.
+    QMdiSubWindow* runMenuCommand(const char* name)
+    {
+        // The menu's probes read through the program's library object, which the
+        // window opened before replaced with its own.
+        objWoofinch = std::make_unique<kennel::Woofinch>(database.folder());
+        main->findChild<QAction*>(QString::fromLatin1(name))->trigger();
+        return area->currentSubWindow();
+    }
+    void closeAll()
+    {
+        area->closeAllSubWindows();
+        settle();
+    }
+    static void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
     testing_support::TempDatabase database;
     testing_support::ScriptedMsgBox boxes;
     std::unique_ptr<frmMain> main;
+    QMdiArea* area = nullptr;
 };
+
+class UpdateReservationOnASmallScreen : public MainWindowOnASmallScreen {};
 
 TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsTheAreaToThem)
 {
     for (const Move& move : kMoves) {
         SCOPED_TRACE(move.how);
-        // The menu's probes read through the program's library object, which the
-        // window opened before replaced with its own.
-        objWoofinch = std::make_unique<kennel::Woofinch>(database.folder());
-        main->findChild<QAction*>(QStringLiteral("mnuUtilsUpdateBooking"))->trigger();
-        QMdiArea* area = main->mdiArea();
-        ASSERT_NE(area->currentSubWindow(), nullptr);
-        auto* window = qobject_cast<frmUpdateBooking*>(area->currentSubWindow()->widget());
+        QMdiSubWindow* front = runMenuCommand("mnuUtilsUpdateBooking");
+        ASSERT_NE(front, nullptr);
+        auto* window = qobject_cast<frmUpdateBooking*>(front->widget());
         ASSERT_NE(window, nullptr);
         QLineEdit* bookedBy = window->editor()->txtBox[6];
         QTextEdit* notes = window->editor()->rtBox[2];
@@ -117,8 +147,103 @@ TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsT
 
         ASSERT_EQ(QApplication::focusWidget(), notes);
         EXPECT_TRUE(inView(notes, area->viewport()));
-        area->closeAllSubWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeAll();
+    }
+}
+
+class AddReservationOnASmallScreen : public MainWindowOnASmallScreen {};
+
+TEST_F(AddReservationOnASmallScreen, AClickOnTheShownHalfOfAControlPressesIt)
+{
+    struct Case {
+        const char* what;
+        QAbstractButton* (*control)(const frmAddBooking&);
+        bool asks;  // the press asks for the client first
+    };
+    const Case cases[] = {
+        {"Save", [](const frmAddBooking& w) -> QAbstractButton* { return w.cmdSave; }, true},
+        {"Shy - Timid", [](const frmAddBooking& w) -> QAbstractButton* { return w.editor()->chkBox[4]; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QMdiSubWindow* front = runMenuCommand("mnuFileAddBooking");
+        ASSERT_NE(front, nullptr);
+        auto* window = qobject_cast<frmAddBooking*>(front->widget());
+        ASSERT_NE(window, nullptr);
+        QAbstractButton* control = c.control(*window);
+        window->editor()->cboBox[0]->setFocus();  // the client, at the top
+        const QPoint at = screen_clicks::showTopHalf(area, control);
+        ASSERT_TRUE(area->viewport()->rect().contains(control->mapTo(area->viewport(), at)));
+        ASSERT_FALSE(inView(control, area->viewport()));
+        const QSignalSpy clicks(control, &QAbstractButton::clicked);
+        if (c.asks)
+            boxes.answerDefault();
+
+        screen_clicks::clickThroughWindow(control, at);
+
+        EXPECT_EQ(clicks.count(), 1);
+        EXPECT_EQ(control->isChecked(), control->isCheckable());
+        closeAll();
+    }
+}
+
+class ReportPreviewOnASmallScreen : public MainWindowOnASmallScreen {
+protected:
+    static QMdiSubWindow* occupancyPreview()
+    {
+        const reports::Report* report = reports::Report::find(reports::ReportId::rptOccupancy);
+        return report ? report->preview() : nullptr;
+    }
+};
+
+// The middle of a child window's close button, in the frame's coordinates.
+QPoint closeButtonCentre(QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar title;
+    title.initFrom(frame);
+    title.subControls = QStyle::SC_All;
+    title.titleBarFlags = frame->windowFlags();
+    title.titleBarState = frame->windowState();
+    title.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame));
+    return frame->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, frame).center();
+}
+
+TEST_F(ReportPreviewOnASmallScreen, AClickOnTheCloseButtonOfAPreviewBehindAWindowClosesIt)
+{
+    runMenuCommand("mnuReportsCurrentOccupancy");
+    const QPointer<QMdiSubWindow> preview = occupancyPreview();
+    ASSERT_NE(preview, nullptr);
+    QMdiSubWindow* front = runMenuCommand("mnuUtilsUpdateBooking");
+    ASSERT_NE(front, preview);
+    ASSERT_GT(preview->height(), area->viewport()->height());
+    // The preview's title bar shows above the window in front, its close button
+    // scrolled into view at the top right of the area.
+    const QPoint at = closeButtonCentre(preview);
+    area->verticalScrollBar()->setValue(0);
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() +
+                                          preview->mapTo(area->viewport(), at).x() - area->viewport()->width() + 20);
+    ASSERT_EQ(main->childAt(preview->mapTo(main.get(), at)), preview.data());
+
+    screen_clicks::clickThroughWindow(preview, at);
+    settle();
+
+    EXPECT_TRUE(preview.isNull());
+    closeAll();
+}
+
+TEST_F(ReportPreviewOnASmallScreen, CtrlF4ClosesTheChildWindowInFrontAPreviewAsWell)
+{
+    QPointer<QMdiSubWindow> window = runMenuCommand("mnuUtilsUpdateBooking");
+    runMenuCommand("mnuReportsCurrentOccupancy");
+    QPointer<QMdiSubWindow> preview = occupancyPreview();
+    ASSERT_NE(preview, nullptr);
+    for (const QPointer<QMdiSubWindow>* inFront : {&preview, &window}) {
+        ASSERT_EQ(area->activeSubWindow(), inFront->data());
+
+        QTest::keyClick(main->windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+        settle();
+
+        EXPECT_TRUE(inFront->isNull());
     }
 }
 
