@@ -2,7 +2,8 @@
 // another program takes the database between the change and that read: the
 // window says the records could not be read and why, never "No more ...
 // records exist!", and closes rather than stay open on an empty list. The
-// change itself was stored, and the other records are still there.
+// change itself was stored, and the other records are still there. Each case
+// waits out the engine's five seconds on the busy file, as the load test does.
 
 #include "app/billing/InvoiceClientList.h"
 #include "app/billing/frmDeleteInvoices.h"
@@ -186,7 +187,7 @@ TEST_P(UnreadReloadTest, AReloadThatCannotReadSaysSoAndClosesTheWindow)
     const Reload& reload = GetParam();
     QPushButton* command = reload.prepare(*this);
     ASSERT_NE(command, nullptr);
-    const std::size_t boxesBefore = boxes.shown().size();
+    const std::size_t shownBefore = boxes.shown().size();
     {
         const AnotherProgram otherProgram(database);
         for (std::size_t box = 0; box <= reload.boxesBefore; ++box)
@@ -199,7 +200,7 @@ TEST_P(UnreadReloadTest, AReloadThatCannotReadSaysSoAndClosesTheWindow)
 
     settle();
     EXPECT_TRUE(area.subWindowList().isEmpty());
-    ASSERT_GT(boxes.shown().size(), boxesBefore);
+    ASSERT_GT(boxes.shown().size(), shownBefore);
     EXPECT_EQ(boxes.last().prompt, "The records could not be read, so the window closes.\r\n\r\n"
                                    "Another program or user is using the database '" +
                                        database.file().string() + "' at this moment. Try again when it is done.");
