@@ -107,7 +107,8 @@ void DeleteReviewWindow::remove()
         return;
     }
     clear();
-    FillList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return FillList(); }))
+        return;
     if (list()->topLevelItemCount() == 0) {
         kit::windowMsgBox(QString::fromLatin1(records_.emptyListText), msgbox::vbExclamation + msgbox::vbOKOnly);
         close();

@@ -222,6 +222,7 @@ void frmInvoice::createBoxes()
 
     rtBox = new QTextEdit(this);
     rtBox->setAcceptRichText(false);
+    rtBox->setTabChangesFocus(true);
     rtBox->setFixedHeight(twipsToPixels(1455));
     lblNotes = captionLabel(QStringLiteral(" Notes"), this);
 }
@@ -387,6 +388,15 @@ bool frmInvoice::CheckInvoiceTotal()
 
 bool frmInvoice::showSubTotal()
 {
+    if (workOutSubTotal())
+        return true;
+    lblData[2]->clear();
+    txtBox[boxBalanceDue]->clear();
+    return false;
+}
+
+bool frmInvoice::workOutSubTotal()
+{
     // A refused figure leaves no earlier result in view.
     lblData[0]->clear();
     lblData[1]->clear();
@@ -427,6 +437,14 @@ bool frmInvoice::showSubTotal()
 }
 
 bool frmInvoice::showTotal()
+{
+    if (workOutTotal())
+        return true;
+    txtBox[boxBalanceDue]->clear();
+    return false;
+}
+
+bool frmInvoice::workOutTotal()
 {
     lblData[2]->clear();
     Money invoiceTotal = amountOf(lblData[0]->text()) + amountOf(lblData[1]->text());
@@ -553,8 +571,11 @@ void frmInvoice::storeInvoice()
         return;
     }
 
-    lvClients->clear();
-    LoadClientList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] {
+            lvClients->clear();
+            return LoadClientList();
+        }))
+        return;
     const msgbox::Answer another =
         kit::windowMsgBox(QStringLiteral("Invoice Record Saved! \r\n\r\nDo you want to add another Invoice? "),
                           msgbox::vbYesNo + msgbox::vbQuestion + msgbox::vbDefaultButton2,

@@ -75,9 +75,13 @@ private:
     // The three figures, worked out from boxes that passed the check. False,
     // with no result written, when an amount read or worked out would not reach
     // the library as itself: its message is shown and its box has the focus.
+    // A refused figure also empties the figures worked out from it (Sub Total:
+    // the total and the balance due; Total: the balance due).
     bool showSubTotal();
     bool showTotal();
     bool showBalanceDue();
+    bool workOutSubTotal();
+    bool workOutTotal();
 
     void storeInvoice();
     void PrintInvoice(const QString& key);

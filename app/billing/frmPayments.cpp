@@ -298,8 +298,11 @@ void frmPayments::save()
         showNotSaved();
         return;
     }
-    lvClients->clear();
-    FillList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] {
+            lvClients->clear();
+            return FillList();
+        }))
+        return;
     if (kit::windowMsgBox(QStringLiteral("Do you want to print this payment record? "),
                           msgbox::vbYesNo + msgbox::vbQuestion) == msgbox::vbYes) {
         PrintReceipt(*key);

@@ -152,8 +152,11 @@ void frmBookings::remove()
         kit::windowMsgBox(QStringLiteral("Booking Record was NOT Deleted! "), msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    lvBookings->clear();
-    FillAdvanceBookingList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] {
+            lvBookings->clear();
+            return FillAdvanceBookingList();
+        }))
+        return;
     ClearLabels();
     if (kit::windowMsgBox(QStringLiteral("Booking Record Deleted! \r\n\r\n"
                                          "Do you want to delete another Booking record? "),

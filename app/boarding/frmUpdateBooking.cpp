@@ -160,6 +160,11 @@ bool frmUpdateBooking::FillBookingList()
     return records != nullptr;
 }
 
+bool frmUpdateBooking::reloadList()
+{
+    return kit::readAtReload(*this, objWoofinch, [this] { return FillBookingList(); });
+}
+
 bool frmUpdateBooking::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == lvBookings && isEnter(event)) {
@@ -243,13 +248,13 @@ void frmUpdateBooking::update()
                                          "Create an updated profile sheet for this pet? "),
                           question, QStringLiteral("Record Updated Successfully")) == msgbox::vbYes) {
         clear();
-        FillBookingList();
-        boarding::printProfileSheet(this, printKey);
+        if (reloadList())
+            boarding::printProfileSheet(this, printKey);
         return;
     }
     if (kit::windowMsgBox(QStringLiteral("Do you want to update another record"), question) == msgbox::vbYes) {
         clear();
-        FillBookingList();
+        reloadList();
     } else {
         close();
     }
@@ -279,7 +284,8 @@ void frmUpdateBooking::remove()
         return;
     }
     clear();
-    FillBookingList();
+    if (!reloadList())
+        return;
     if (lvBookings->topLevelItemCount() == 0) {
         kit::windowMsgBox(QStringLiteral("No more Booking Reservation records exist! "),
                           msgbox::vbExclamation + msgbox::vbOKOnly);

@@ -58,6 +58,9 @@ private:
     void createLayout();
     void connectSignals();
     void load(const LibraryFactory& newLibraryObject);
+    // Reads the list again after an update or a delete; false, the window
+    // closing, when the reservations could not be read.
+    bool reloadList();
 
     // Copies the list's selected row into the editor; false when none is selected.
     bool copySelectedRow(boarding::TimeCut cut);

@@ -125,14 +125,15 @@ void frmUpdateGroom::load(const LibraryFactory& newLibraryObject)
     lvGrooms->setFocus();
 }
 
-void frmUpdateGroom::LoadGroomList()
+bool frmUpdateGroom::LoadGroomList()
 {
-    if (!FillGroomList()) {
-        // Nothing to read: the fill ends with its box, the list empty.
-        kit::windowMsgBox(QStringLiteral("%1   %2").arg(QString::number(kObjectNotSet),
-                                                       QStringLiteral("Object variable or With block variable not set")),
-                          msgbox::vbOKOnly);
-    }
+    if (FillGroomList())
+        return true;
+    // Nothing to read: the fill ends with its box, the list empty.
+    kit::windowMsgBox(QStringLiteral("%1   %2").arg(QString::number(kObjectNotSet),
+                                                   QStringLiteral("Object variable or With block variable not set")),
+                      msgbox::vbOKOnly);
+    return false;
 }
 
 bool frmUpdateGroom::FillGroomList()
@@ -295,10 +296,8 @@ void frmUpdateGroom::saveSteps()
             clear();
         QCoreApplication::processEvents();
         grooming::PrintGroomingSheet(area, grooming::EditorForm::Update, key);
-        if (self) {
-            LoadGroomList();
-            closeWhenNoneLeft();
-        }
+        if (self)
+            reloadList();
         return;
     }
     kit::showDefaultPointer();
@@ -330,12 +329,13 @@ void frmUpdateGroom::remove()
         return;
     }
     clear();
-    LoadGroomList();
-    closeWhenNoneLeft();
+    reloadList();
 }
 
-void frmUpdateGroom::closeWhenNoneLeft()
+void frmUpdateGroom::reloadList()
 {
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadGroomList(); }))
+        return;
     if (lvGrooms->topLevelItemCount() > 0)
         return;
     kit::windowMsgBox(QStringLiteral("No more Grooming records exist! "), msgbox::vbExclamation + msgbox::vbOKOnly);

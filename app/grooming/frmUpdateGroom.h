@@ -34,8 +34,8 @@ public:
     QLabel* lblID = nullptr;  // the chosen appointment's key; never shown
 
     // Empties the list and fills it again with every appointment; when they
-    // could not be read, says so in its box.
-    void LoadGroomList();
+    // could not be read, says so in its box and gives false.
+    bool LoadGroomList();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +56,9 @@ private:
     void saveSteps();
     // Copies the list's selected row into the editor; false when none is selected.
     bool copySelectedRow();
-    // Closes the window with its message when the reloaded list is empty.
-    void closeWhenNoneLeft();
+    // Reads the list again after a save or a delete. The window closes when the
+    // appointments could not be read, or with its message when none are left.
+    void reloadList();
 
     grooming::GroomingEditor* editor_ = nullptr;
 };

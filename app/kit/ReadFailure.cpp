@@ -3,6 +3,7 @@
 #include "Hourglass.h"
 
 #include <QString>
+#include <QWidget>
 
 namespace kit {
 
@@ -15,11 +16,21 @@ std::string readFailureCause(const kennel::Woofinch* library)
     return "The library gave no records.";
 }
 
-void showReadFailure(const std::string& cause)
+namespace {
+
+// outcome: what follows from the failure, as the end of the box's first line.
+void showFailureBox(const QString& outcome, const std::string& cause)
 {
-    windowMsgBox(QStringLiteral("The records could not be read, so nothing was opened.\r\n\r\n") +
+    windowMsgBox(QStringLiteral("The records could not be read, so ") + outcome + QStringLiteral("\r\n\r\n") +
                      QString::fromStdString(cause),
                  msgbox::vbExclamation);
+}
+
+}  // namespace
+
+void showReadFailure(const std::string& cause)
+{
+    showFailureBox(QStringLiteral("nothing was opened."), cause);
 }
 
 void readAtLoad(const LibraryObject& library, const std::function<bool()>& read)
@@ -36,6 +47,18 @@ void readAtLoad(const LibraryObject& library, const std::function<bool()>& read)
     }
     if (!gotRecords)
         throw ReadFailure(readFailureCause(library.get()));
+}
+
+bool readAtReload(QWidget& window, const LibraryObject& library, const std::function<bool()>& read)
+{
+    try {
+        readAtLoad(library, read);
+        return true;
+    } catch (const ReadFailure& failure) {
+        showFailureBox(QStringLiteral("the window closes."), failure.what());
+        window.close();
+        return false;
+    }
 }
 
 bool openReadable(const std::function<void()>& opening)

@@ -14,12 +14,22 @@
 //     }
 //
 //     kit::openReadable([&] { windows.show<frmAddBooking>(); });
+//
+// A list read again after a save or a delete reads through readAtReload: when it
+// cannot read, the box says so and the window closes, so it never shows an empty
+// list as "no records":
+//
+//     clear();
+//     if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadVendorList(); }))
+//         return;
 
 #include "LibraryObject.h"
 
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+class QWidget;
 
 namespace kit {
 
@@ -41,6 +51,12 @@ void showReadFailure(const std::string& cause);
 // library and says whether the library gave its records (none at all counts).
 // When it did not, or when it throws, throws ReadFailure with the cause.
 void readAtLoad(const LibraryObject& library, const std::function<bool()>& read);
+
+// A window's list read again after a save or a delete, under the hourglass, as
+// readAtLoad reads it. When the records could not be read: the box "The records
+// could not be read, so the window closes.", an empty line and the cause; then
+// the window closes, and false.
+bool readAtReload(QWidget& window, const LibraryObject& library, const std::function<bool()>& read);
 
 // Runs an opening, the window's load included. When a load could not read its
 // records no window is left and the box says why; false then.

@@ -127,10 +127,12 @@ bool frmEditCustomer::LoadClientList()
     return records::addRecordRows(*lvCustomers, &kennel::Woofinch::LoadClients, kColumns);
 }
 
-void frmEditCustomer::reloadClientList()
+bool frmEditCustomer::reloadClientList()
 {
-    lvCustomers->clear();
-    LoadClientList();
+    return kit::readAtReload(*this, objWoofinch, [this] {
+        lvCustomers->clear();
+        return LoadClientList();
+    });
 }
 
 void frmEditCustomer::chooseRow()
@@ -185,7 +187,8 @@ void frmEditCustomer::update()
         return;
     }
     clear();
-    reloadClientList();
+    if (!reloadClientList())
+        return;
     if (kit::windowMsgBox(QStringLiteral("Client Record Updated! \r\n\r\n"
                                          "Do you want to update another Client record? "),
                           kQuestion, QStringLiteral("Record Saved Successfully")) != msgbox::vbYes)
@@ -206,7 +209,8 @@ void frmEditCustomer::remove()
         kit::windowMsgBox(QStringLiteral("Client Record was NOT Deleted! "), msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    reloadClientList();
+    if (!reloadClientList())
+        return;
     clear();
     if (kit::windowMsgBox(QStringLiteral("Client Record Deleted! \r\n\r\n"
                                          "Do you want to delete another Client record? "),

@@ -47,7 +47,9 @@ private:
     // Appends one row per client, in the library's order (by last name); false
     // when the clients could not be read.
     bool LoadClientList();
-    void reloadClientList();
+    // The list read again after an update or a delete; false, the window
+    // closing, when the clients could not be read.
+    bool reloadClientList();
     // Copies the list's selected row into the fields and makes it the chosen client.
     void chooseRow();
     // "Select a Client to continue! " when no client is chosen.

@@ -147,7 +147,8 @@ void frmEditVet::update()
         return;
     }
     clear();
-    LoadVetList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadVetList(); }))
+        return;
     if (kit::windowMsgBox(QStringLiteral("Vet Information Updated! \r\n\r\nDo you want to add another Veterinarian? "),
                           kQuestion, QStringLiteral("Record Updated Successfully")) != msgbox::vbYes)
         close();
@@ -168,7 +169,8 @@ void frmEditVet::remove()
                           msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    LoadVetList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadVetList(); }))
+        return;
     clear();
     if (kit::windowMsgBox(QStringLiteral("Veterinarian Record Deleted! \r\n\r\n"
                                          "Do you want to delete another Veterinarian record? "),

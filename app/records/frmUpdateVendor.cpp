@@ -160,7 +160,8 @@ void frmUpdateVendor::save()
         return;
     }
     clear();
-    LoadVendorList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadVendorList(); }))
+        return;
     if (kit::windowMsgBox(QStringLiteral("Vendor Information Updated! \r\n\r\n"
                                          "Do you want to add another Vendor record? "),
                           kQuestion, QStringLiteral("Record Saved Successfully")) != msgbox::vbYes)
@@ -187,7 +188,8 @@ void frmUpdateVendor::remove()
         return;
     }
     clear();
-    LoadVendorList();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return LoadVendorList(); }))
+        return;
     if (lvVendor->topLevelItemCount() == 0) {
         kit::windowMsgBox(QStringLiteral("No more Vendor records exist! "), msgbox::vbExclamation + msgbox::vbOKOnly);
         close();

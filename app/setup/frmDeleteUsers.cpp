@@ -108,7 +108,8 @@ void frmDeleteUsers::cmdDelete_Click()
                           msgbox::vbExclamation + msgbox::vbOKOnly);
         return;
     }
-    FillUserLists();
+    if (!kit::readAtReload(*this, objWoofinch, [this] { return FillUserLists(); }))
+        return;
     const auto answer = kit::windowMsgBox(
         name + QStringLiteral("'s User Record Deleted! \r\n\r\nDo you want to delete another User record? "),
         msgbox::vbQuestion + msgbox::vbYesNo + msgbox::vbDefaultButton2,

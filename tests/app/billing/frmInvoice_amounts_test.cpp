@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include <functional>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -69,7 +68,6 @@ TEST_F(InvoiceAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresNo
         typeAll({{boxFee, "20"}, {boxDays, "1"}, {boxPaid, "0"}});
         workOut();
         typeAll(c.typed);
-        const QString balanceDue = window->txtBox[boxBalanceDue]->text();
         boxes.clear();
         boxes.answerDefault();
 
@@ -81,11 +79,9 @@ TEST_F(InvoiceAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresNo
         EXPECT_EQ(focused(), c.focus(*window));
         EXPECT_EQ(database.count("tblInvoices"), 0);
         EXPECT_EQ(client(kBob, "BalDue"), "40");
-        // The balance due box shows nothing it would have to cut: the earlier
-        // figure, or none when its own calculation was refused.
-        const bool balanceDueRefused =
-            std::string_view(c.subject) == "Amount Paid" || std::string_view(c.subject) == "Balance Due";
-        EXPECT_EQ(window->txtBox[boxBalanceDue]->text(), balanceDueRefused ? QString() : balanceDue);
+        // Every refusal leaves the balance due box empty: it is worked out from
+        // the refused figure, or is the refused figure itself.
+        EXPECT_EQ(window->txtBox[boxBalanceDue]->text(), QString());
     }
 }
 
@@ -108,23 +104,44 @@ TEST_F(InvoiceAmountsTest, TheCalculationsRefuseWhatTheyCouldNotStore)
 // figure other than the one shown.
 TEST_F(InvoiceAmountsTest, ARefusedCalculationClearsTheFigureItWouldHaveSet)
 {
-    typeAll({{boxFee, "12.35"}, {boxDays, "1"}, {boxBalance, "0"}, {boxPaid, "0"}});
-    workOut();
-    ASSERT_EQ(results(), (QStringList{"12.35", "0.86", "13.21", "13.21"}));
-    boxes.answerDefault();
+    struct Case {
+        const char* what;
+        Typed typed;
+        std::vector<QPushButton* frmInvoice::*> pressed;
+        const char* subject;
+        QStringList results;  // sub total, tax, total, balance due
+    };
+    const Case cases[] = {
+        // Nothing worked out from a refused sub total stays: not the total, not the balance due.
+        {"a fee", {{boxFee, "123456.78"}}, {&frmInvoice::cmdSubTotal}, "Daily Fee", {"", "", "", ""}},
+        {"the sub total", {{boxFee, "60000"}, {boxVet, "50000"}}, {&frmInvoice::cmdSubTotal}, "Sub Total",
+         {"", "", "", ""}},
+        // Nor the balance due worked out from a refused total.
+        {"the total", {{boxFee, "99999.99"}}, {&frmInvoice::cmdSubTotal, &frmInvoice::cmdTotal}, "Invoice Total",
+         {"99999.99", "7000.00", "", ""}},
+        {"the existing balance", {{boxBalance, "-100000"}}, {&frmInvoice::cmdTotal}, "Existing Account Balance",
+         {"12.35", "0.86", "", ""}},
+        {"the amount paid", {{boxPaid, "123456.78"}}, {&frmInvoice::cmdBalanceDue}, "Amount Paid",
+         {"12.35", "0.86", "13.21", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        window->cmdCancel->click();
+        take(kBob);
+        typeAll({{boxFee, "12.35"}, {boxDays, "1"}, {boxBalance, "0"}, {boxPaid, "0"}});
+        workOut();
+        ASSERT_EQ(results(), (QStringList{"12.35", "0.86", "13.21", "13.21"}));
+        typeAll(c.typed);
+        boxes.clear();
+        boxes.answerDefault();
 
-    type(boxFee, QStringLiteral("99999.99"));
-    window->cmdSubTotal->click();
-    window->cmdTotal->click();
+        for (QPushButton* frmInvoice::*button : c.pressed)
+            (window->*button)->click();
 
-    ASSERT_EQ(boxes.shown().size(), 1U);
-    EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QStringLiteral("Invoice Total")).toStdString());
-    EXPECT_EQ(results(), (QStringList{"99999.99", "7000.00", "", "13.21"}));
-
-    boxes.answerDefault();
-    type(boxFee, QStringLiteral("123456.78"));
-    window->cmdSubTotal->click();
-    EXPECT_EQ(results(), (QStringList{"", "", "", "13.21"}));
+        ASSERT_EQ(boxes.shown().size(), 1U);
+        EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+        EXPECT_EQ(results(), c.results);
+    }
     EXPECT_EQ(database.count("tblInvoices"), 0);
 }
 

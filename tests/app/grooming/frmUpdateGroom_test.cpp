@@ -311,7 +311,9 @@ TEST_F(UpdateGroomTest, AListThatCannotBeReadOpensNothingAtTheLoadAndSaysSoInIts
     ASSERT_EQ(boxes.shown().size(), 4U);
     EXPECT_EQ(boxes.shown()[2].prompt, "91   Object variable or With block variable not set");
     EXPECT_EQ(boxes.shown()[2].style, msgbox::vbOKOnly);
-    EXPECT_EQ(boxes.last().prompt, kNoneLeft);
+    // Never "no more records": the records are there, they could not be read.
+    EXPECT_EQ(boxes.last().prompt,
+              "The records could not be read, so the window closes.\r\n\r\nno such table: tblGrooming");
     EXPECT_FALSE(windowOpen());
 }
 

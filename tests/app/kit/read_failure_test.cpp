@@ -1,5 +1,6 @@
 // A window's load reads under the hourglass; a read that gives no records stops
-// the load with its cause, and the opening shows that cause in one box.
+// the load with its cause, and the opening shows that cause in one box. A list
+// read again that gives no records says why, and its window closes.
 
 #include "app/kit/Hourglass.h"
 #include "app/kit/ReadFailure.h"
@@ -7,9 +8,12 @@
 #include "tests/support/ScriptedMsgBox.h"
 #include "tests/support/TempDatabase.h"
 
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -82,4 +86,28 @@ TEST(OpenReadable, ALoadThatCannotReadShowsItsCauseInOneBoxOverTheDefaultPointer
     EXPECT_FALSE(kit::hourglassShowing());
     EXPECT_TRUE(kit::openReadable([] {}));
     EXPECT_EQ(boxes.shown().size(), 1U);
+}
+
+TEST(ReadAtReload, AReloadThatCannotReadSaysWhyAndClosesTheWindowOneThatFindsNothingKeepsItOpen)
+{
+    testing_support::ScriptedMsgBox boxes;
+    testing_support::TempDatabase database;
+    testing_support::TempFolder empty;
+    QWidget window;
+    window.show();
+
+    kit::LibraryObject library = std::make_unique<kennel::Woofinch>(database.folder());
+    EXPECT_TRUE(kit::readAtReload(window, library, [&] { return library->LoadClients() != nullptr; }));
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_TRUE(window.isVisible());
+
+    library = std::make_unique<kennel::Woofinch>(empty.path());
+    boxes.answerDefault();
+    EXPECT_FALSE(kit::readAtReload(window, library, [&] { return library->LoadClients() != nullptr; }));
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "The records could not be read, so the window closes.\r\n\r\nCould not find file '" +
+                                       settings::databaseFile(empty.path()).string() + "'.");
+    EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbExclamation));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(kit::hourglassShowing());
 }

@@ -1,6 +1,8 @@
 // The keyboard in the program's own windows: the access keys of the window in
-// front win over the main window's menus, and every date picker is one tab stop.
+// front win over the main window's menus, every date picker is one tab stop, and
+// Tab leaves every notes box.
 
+#include "app/billing/frmInvoice.h"
 #include "app/billing/frmPayments.h"
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/frmAddBooking.h"
@@ -8,6 +10,16 @@
 #include "app/grooming/GroomingEditor.h"
 #include "app/grooming/frmAddGroom.h"
 #include "app/grooming/frmUpdateGroom.h"
+#include "app/kit/MultiLineTextBox.h"
+#include "app/records/ClientEditor.h"
+#include "app/records/VendorEditor.h"
+#include "app/records/VetEditor.h"
+#include "app/records/frmAddCustomer.h"
+#include "app/records/frmAddVendor.h"
+#include "app/records/frmAddVet.h"
+#include "app/records/frmEditCustomer.h"
+#include "app/records/frmEditVet.h"
+#include "app/records/frmUpdateVendor.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/kit/WindowTesting.h"
@@ -24,11 +36,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
-
 #include <string>
 #include <vector>
 
@@ -162,8 +175,8 @@ TEST_F(FrontWindowKeysTest, F10AsAltAloneHighlightsTheFirstMenuForTheKeyboardAnd
     }
 }
 
-// Each date picker of each window, and the control its Tab lands on.
-class DatePickerTabTest : public window_testing::WindowTest {
+// Tab in the windows: from their date pickers and their notes boxes.
+class WindowTabTest : public window_testing::WindowTest {
 protected:
     void SetUp() override
     {
@@ -191,7 +204,7 @@ protected:
     }
 };
 
-TEST_F(DatePickerTabTest, TabFromEveryDatePickerLandsOnTheNextControlInOnePress)
+TEST_F(WindowTabTest, TabFromEveryDatePickerLandsOnTheNextControlInOnePress)
 {
     {
         SCOPED_TRACE("new reservation");
@@ -219,6 +232,39 @@ TEST_F(DatePickerTabTest, TabFromEveryDatePickerLandsOnTheNextControlInOnePress)
         SCOPED_TRACE("payments");
         frmPayments* payments = open<frmPayments>();
         tabFrom(payments->datBox, payments->cmdSave);  // the date is the last field
+    }
+}
+
+// Every notes box: Tab moves the focus on instead of typing a tab, so a
+// keyboard user reaches the window's commands and no tab is stored.
+TEST_F(WindowTabTest, TabLeavesEveryNotesBox)
+{
+    database.execute("INSERT INTO tblConfig (Company, MediumDogFee, DayCareFee, TaxRate) "
+                     "VALUES ('Happy Tails Kennel', 20, 12.5, 0.07)");
+    const std::pair<const char*, std::function<QTextEdit*()>> notesBoxes[] = {
+        {"new client", [this] { return open<frmAddCustomer>()->editor()->rtBox; }},
+        {"client update", [this] { return open<frmEditCustomer>()->editor()->rtBox; }},
+        {"new veterinarian", [this] { return open<frmAddVet>()->editor()->rtBox; }},
+        {"veterinarian update", [this] { return open<frmEditVet>()->editor()->rtBox; }},
+        {"new vendor", [this] { return open<frmAddVendor>()->editor()->txtNotes; }},
+        {"vendor update", [this] { return open<frmUpdateVendor>()->editor()->txtNotes; }},
+        {"new grooming", [this] { return open<frmAddGroom>()->editor()->txtNotes; }},
+        {"grooming update", [this] { return open<frmUpdateGroom>()->editor()->txtNotes; }},
+        {"new reservation", [this] { return open<frmAddBooking>()->editor()->rtBox[2]; }},
+        {"reservation update", [this] { return open<frmUpdateBooking>()->editor()->rtBox[2]; }},
+        {"invoice", [this] { return open<frmInvoice>()->rtBox; }},
+    };
+    for (const auto& [window, notesBox] : notesBoxes) {
+        SCOPED_TRACE(window);
+        QTextEdit* notes = notesBox();
+        notes->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), notes);
+
+        QTest::keyClicks(notes, QStringLiteral("Feeds twice a day"));
+        QTest::keyClick(notes, Qt::Key_Tab);
+
+        EXPECT_NE(QApplication::focusWidget(), notes);
+        EXPECT_EQ(notes->toPlainText(), QStringLiteral("Feeds twice a day"));
     }
 }
 
