@@ -78,7 +78,8 @@ protected:
         const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
         if (modifiers == Qt::AltModifier)
             return accessKey(watched, key);
-        if (key->matches(QKeySequence::Close))
+        // X11's key scheme leaves Ctrl+F4 out of the standard Close keys.
+        if (key->matches(QKeySequence::Close) || (modifiers == Qt::ControlModifier && key->key() == Qt::Key_F4))
             return closeFrontWindow(watched, key);
         if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_F10 && modifiers == Qt::NoModifier)
             return menuBarKey(watched);

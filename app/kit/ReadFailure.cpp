@@ -18,10 +18,10 @@ std::string readFailureCause(const kennel::Woofinch* library)
 
 namespace {
 
-// outcome: what follows from the failure, as the end of the box's first line.
-void showFailureBox(const QString& outcome, const std::string& cause)
+// what: the box's first line, what failed and what follows from it.
+void showFailureBox(const QString& what, const std::string& cause)
 {
-    windowMsgBox(QStringLiteral("The records could not be read, so ") + outcome + QStringLiteral("\r\n\r\n") +
+    windowMsgBox(what + QStringLiteral("\r\n\r\n") +
                      QString::fromStdString(cause),
                  msgbox::vbExclamation);
 }
@@ -30,7 +30,7 @@ void showFailureBox(const QString& outcome, const std::string& cause)
 
 void showReadFailure(const std::string& cause)
 {
-    showFailureBox(QStringLiteral("nothing was opened."), cause);
+    showFailureBox(QStringLiteral("The records could not be read, so nothing was opened."), cause);
 }
 
 void readAtLoad(const LibraryObject& library, const std::function<bool()>& read)
@@ -55,7 +55,11 @@ bool readAtReload(QWidget& window, const LibraryObject& library, const std::func
         readAtLoad(library, read);
         return true;
     } catch (const ReadFailure& failure) {
-        showFailureBox(QStringLiteral("the window closes."), failure.what());
+        // Only a save or a delete that was stored reads again: say so, or the user
+        // would not know whether it was kept.
+        showFailureBox(QStringLiteral("The change was stored, but the records could not be read again, "
+                                      "so the window closes."),
+                       failure.what());
         window.close();
         return false;
     }

@@ -53,9 +53,9 @@ void showReadFailure(const std::string& cause);
 void readAtLoad(const LibraryObject& library, const std::function<bool()>& read);
 
 // A window's list read again after a save or a delete, under the hourglass, as
-// readAtLoad reads it. When the records could not be read: the box "The records
-// could not be read, so the window closes.", an empty line and the cause; then
-// the window closes, and false.
+// readAtLoad reads it. When the records could not be read: the box "The change
+// was stored, but the records could not be read again, so the window closes.",
+// an empty line and the cause; then the window closes, and false.
 bool readAtReload(QWidget& window, const LibraryObject& library, const std::function<bool()>& read);
 
 // Runs an opening, the window's load included. When a load could not read its

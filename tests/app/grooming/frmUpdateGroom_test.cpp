@@ -313,7 +313,7 @@ TEST_F(UpdateGroomTest, AListThatCannotBeReadOpensNothingAtTheLoadAndSaysSoInIts
     EXPECT_EQ(boxes.shown()[2].style, msgbox::vbOKOnly);
     // Never "no more records": the records are there, they could not be read.
     EXPECT_EQ(boxes.last().prompt,
-              "The records could not be read, so the window closes.\r\n\r\nno such table: tblGrooming");
+              "The change was stored, but the records could not be read again, so the window closes.\r\n\r\nno such table: tblGrooming");
     EXPECT_FALSE(windowOpen());
 }
 

@@ -105,7 +105,7 @@ TEST(ReadAtReload, AReloadThatCannotReadSaysWhyAndClosesTheWindowOneThatFindsNot
     boxes.answerDefault();
     EXPECT_FALSE(kit::readAtReload(window, library, [&] { return library->LoadClients() != nullptr; }));
     ASSERT_EQ(boxes.shown().size(), 1U);
-    EXPECT_EQ(boxes.last().prompt, "The records could not be read, so the window closes.\r\n\r\nCould not find file '" +
+    EXPECT_EQ(boxes.last().prompt, "The change was stored, but the records could not be read again, so the window closes.\r\n\r\nCould not find file '" +
                                        settings::databaseFile(empty.path()).string() + "'.");
     EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbExclamation));
     EXPECT_FALSE(window.isVisible());

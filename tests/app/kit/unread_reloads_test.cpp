@@ -201,7 +201,7 @@ TEST_P(UnreadReloadTest, AReloadThatCannotReadSaysSoAndClosesTheWindow)
     settle();
     EXPECT_TRUE(area.subWindowList().isEmpty());
     ASSERT_GT(boxes.shown().size(), shownBefore);
-    EXPECT_EQ(boxes.last().prompt, "The records could not be read, so the window closes.\r\n\r\n"
+    EXPECT_EQ(boxes.last().prompt, "The change was stored, but the records could not be read again, so the window closes.\r\n\r\n"
                                    "Another program or user is using the database '" +
                                        database.file().string() + "' at this moment. Try again when it is done.");
     EXPECT_EQ(boxes.last().style, static_cast<unsigned>(msgbox::vbExclamation));
