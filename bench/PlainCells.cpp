@@ -16,10 +16,12 @@
 namespace plain {
 namespace {
 
+// Names in SQL match without regard to case.
 const bare::Column& columnNamed(const bare::Columns& columns, const char* field)
 {
-    const auto found = std::find_if(columns.begin(), columns.end(),
-                                    [field](const bare::Column& column) { return column.name == field; });
+    const auto found = std::find_if(columns.begin(), columns.end(), [field](const bare::Column& column) {
+        return sqlite3_stricmp(column.name.c_str(), field) == 0;
+    });
     if (found == columns.end())
         throw std::runtime_error(std::string("no field ") + field);
     return *found;
