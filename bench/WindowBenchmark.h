@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,12 +168,15 @@ bool registerListFill(const char* name, const testing_support::TempDatabase& (*d
     benchmark::RegisterBenchmark(listFill.c_str(), [=](benchmark::State& state) {
         timeFill(state, newList, [&](QTreeWidget& list) { fill(static_cast<L&>(list), read()); });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    const auto difference = std::make_shared<std::optional<std::string>>();  // found once a process
     benchmark::RegisterBenchmark((listFill + "_Plain").c_str(), [=](benchmark::State& state) {
-        const auto list = newList();
-        fill(*list, read());
-        const std::string difference = differenceFrom(database(), bare, cellsOf(*list));
-        if (!difference.empty()) {
-            state.SkipWithError(difference.c_str());
+        if (!*difference) {
+            const auto list = newList();
+            fill(*list, read());
+            *difference = differenceFrom(database(), bare, cellsOf(*list));
+        }
+        if (!(*difference)->empty()) {
+            state.SkipWithError((*difference)->c_str());
             return;
         }
         const bare::Columns rows = readAll(database(), bare);
