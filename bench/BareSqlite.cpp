@@ -3,12 +3,51 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
-#include "platform/ado/keycache.h"
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 
+#include <array>
 #include <bit>
+#include <fstream>
+#include <map>
+#include <span>
 #include <stdexcept>
+#include <utility>
 
 namespace bare {
+namespace {
+
+// The engine's key derivation (PBKDF2-HMAC-SHA1, 64,000 rounds, the file's
+// first 16 bytes as salt) by the crypto library's own call, done once a
+// process like the program's: the engine's raw key "x'<key><salt>'".
+std::string rawKey(const std::filesystem::path& file, const std::string& password)
+{
+    static std::map<std::pair<std::filesystem::path, std::string>, std::string> derived;
+    std::string& key = derived[{file, password}];
+    if (!key.empty())
+        return key;
+    std::array<unsigned char, 16> salt{};
+    std::ifstream in(file, std::ios::binary);
+    if (!in.read(reinterpret_cast<char*>(salt.data()), salt.size()))
+        throw std::runtime_error("cannot read the salt of " + file.string());
+    std::array<unsigned char, 32> bytes{};
+    if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt.data(), salt.size(), 64000,
+                          EVP_sha1(), bytes.size(), bytes.data()) != 1)
+        throw std::runtime_error("cannot derive the key");
+    static constexpr char digits[] = "0123456789abcdef";
+    key = "x'";
+    for (const auto& part : {std::span<const unsigned char>(bytes), std::span<const unsigned char>(salt)}) {
+        for (const unsigned char byte : part) {
+            key += digits[byte >> 4];
+            key += digits[byte & 0x0F];
+        }
+    }
+    key += '\'';
+    OPENSSL_cleanse(bytes.data(), bytes.size());
+    return key;
+}
+
+}  // namespace
 
 Columns read(const std::filesystem::path& file, const std::string& password, const std::string& sql)
 {
@@ -18,7 +57,7 @@ Columns read(const std::filesystem::path& file, const std::string& password, con
         throw std::runtime_error("cannot open " + file.string());
     }
     if (!password.empty()) {
-        const std::string key = ado::rawKeyFor(file, password);
+        const std::string key = rawKey(file, password);
         sqlite3_key(db, key.data(), static_cast<int>(key.size()));
         sqlite3_exec(db, "PRAGMA cipher_page_size = 4096; PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
     }
@@ -30,6 +69,8 @@ Columns read(const std::filesystem::path& file, const std::string& password, con
     }
     const int count = sqlite3_column_count(statement);
     Columns columns(static_cast<std::size_t>(count));
+    for (int c = 0; c < count; ++c)
+        columns[static_cast<std::size_t>(c)].name = sqlite3_column_name(statement, c);
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < count; ++c) {
             Column& column = columns[static_cast<std::size_t>(c)];

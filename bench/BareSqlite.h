@@ -13,6 +13,7 @@ namespace bare {
 // engine's type per row, the number (a real's bits) or the end of the text in
 // `texts` per row.
 struct Column {
+    std::string name;
     std::vector<std::uint8_t> types;
     std::vector<std::int64_t> values;
     std::string texts;
@@ -21,9 +22,10 @@ struct Column {
 };
 using Columns = std::vector<Column>;
 
-// Opens the file (keyed with the password as the data layer keys it; an empty
-// password leaves it unencrypted), runs the statement, reads every row into its
-// columns, and closes the file.
+// Opens the file (keyed with the password as the engine derives a key, the raw
+// key derived once a process, as the program does; an empty password leaves it
+// unencrypted), runs the statement, reads every row into its columns, and
+// closes the file.
 Columns read(const std::filesystem::path& file, const std::string& password, const std::string& sql);
 
 }  // namespace bare

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <stdexcept>
 #include <string>
@@ -103,16 +104,30 @@ std::string loadAverage()
     return in ? one + " " + five + " " + fifteen + " (1, 5, 15 min)" : "unknown";
 }
 
-// Whether --benchmark_filter chooses the name; a filter that begins with "-" chooses what it does not match.
-bool chosen(const std::string& name, std::string filter)
-{
-    if (filter.empty() || filter == "all")
-        return true;
-    const bool negative = filter.front() == '-';
-    if (negative)
-        filter.erase(0, 1);
-    return std::regex_search(name, std::regex(filter, std::regex::extended)) != negative;
-}
+// What --benchmark_filter chooses: every name without one; a filter that begins
+// with "-" chooses what it does not match.
+class Filter {
+public:
+    // Throws std::regex_error when the text is no regular expression.
+    explicit Filter(std::string text)
+    {
+        if (text.empty() || text == "all")
+            return;
+        negative_ = text.front() == '-';
+        if (negative_)
+            text.erase(0, 1);
+        pattern_.emplace(text, std::regex::extended);
+    }
+
+    bool chooses(const std::string& name) const
+    {
+        return !pattern_ || std::regex_search(name, *pattern_) != negative_;
+    }
+
+private:
+    std::optional<std::regex> pattern_;
+    bool negative_ = false;
+};
 
 // Runs the goal's rounds, prints its figures and verdict; false when it failed.
 bool judge(const Goal& goal, RoundReporter& reporter)
@@ -207,7 +222,14 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    const std::string filter = benchmark::GetBenchmarkFilter();
+    const std::string filterText = benchmark::GetBenchmarkFilter();
+    std::optional<Filter> filter;
+    try {
+        filter.emplace(filterText);
+    } catch (const std::regex_error&) {
+        std::fprintf(stderr, "--benchmark_filter=%s is no regular expression\n", filterText.c_str());
+        return 2;
+    }
     // Each goal runs in a process of its own: what one leaves behind (caches, the
     // heap) does not weigh on the next, and a goal gives one verdict alone or
     // after the others.
@@ -215,7 +237,7 @@ int runBenchmarks(int argc, char** argv)
     bool anyChosen = false;
     for (std::size_t index = 0; index < goals().size(); ++index) {
         const Goal& goal = goals()[index];
-        if (!chosen(goal.benchmark, filter) && !chosen(goal.reference, filter))
+        if (!filter->chooses(goal.benchmark) && !filter->chooses(goal.reference))
             continue;
         anyChosen = true;
         std::vector<std::string> arguments{"/proc/self/exe", kGoalOption + std::to_string(index)};
@@ -226,7 +248,7 @@ int runBenchmarks(int argc, char** argv)
         held = held && status == 0;
     }
     if (!anyChosen)
-        std::fprintf(stderr, "no goal's benchmark matches %s\n", filter.c_str());
+        std::fprintf(stderr, "no goal's benchmark matches %s\n", filterText.c_str());
     return held ? 0 : 1;
 }
 

@@ -49,32 +49,64 @@ ShownCells cellsOf(const QTreeWidget& list)
     return cells;
 }
 
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const Reads& reads,
-                  const ShownCells& cells, std::size_t rows)
+bare::Columns readAll(const testing_support::TempDatabase& database, const BareList& list)
 {
-    if (cells.rows.size() != rows) {
-        state.SkipWithError("the window did not show every row");
-        return;
+    bare::Columns last;
+    for (const char* sql : list.reads)
+        last = bare::read(database.file(), testing_support::kTestPassword, sql);
+    return last;
+}
+
+std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
+                           const ShownCells& shown)
+{
+    QTreeWidget tree;
+    tree.setHeaderLabels(shown.header);
+    tree.addTopLevelItems(plain::items(readAll(database, list), list.cells));
+    const ShownCells written = cellsOf(tree);
+    if (written.rows.size() != shown.rows.size())
+        return "the reference shows " + std::to_string(written.rows.size()) + " rows, the window " +
+               std::to_string(shown.rows.size());
+    for (std::size_t row = 0; row < shown.rows.size(); ++row) {
+        if (written.rows[row] != shown.rows[row])
+            return "row " + std::to_string(row) + " differs: the reference's \"" +
+                   written.rows[row].join('|').toStdString() + "\", the window's \"" +
+                   shown.rows[row].join('|').toStdString() + "\"";
     }
+    return {};
+}
+
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
+                  const QStringList& header)
+{
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
     for (auto _ : state) {
-        for (const char* sql : reads)
-            benchmark::DoNotOptimize(bare::read(database.file(), testing_support::kTestPassword, sql));
+        const bare::Columns columns = readAll(database, list);
         auto* tree = new QTreeWidget;
-        tree->setHeaderLabels(cells.header);
-        QList<QTreeWidgetItem*> items;
-        items.reserve(static_cast<qsizetype>(cells.rows.size()));
-        for (const QStringList& row : cells.rows)
-            items.append(new QTreeWidgetItem(row));
-        tree->addTopLevelItems(items);
+        tree->setHeaderLabels(header);
+        tree->addTopLevelItems(plain::items(columns, list.cells));
         area.addSubWindow(tree)->show();
         QCoreApplication::processEvents();
 
         state.PauseTiming();
         area.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTreeWidget>()>& newList,
+              const std::function<void(QTreeWidget&)>& fill)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<QTreeWidget> list = newList();
+        state.ResumeTiming();
+        fill(*list);
+        state.PauseTiming();
+        list.reset();
         state.ResumeTiming();
     }
 }

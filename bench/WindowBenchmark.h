@@ -1,11 +1,13 @@
 #pragma once
 // What the window benchmarks share: a busy kennel's clients and veterinarians,
 // the timed loop that opens one window in the main window's area, and the bare
-// reference of a list window: a plain QTreeWidget filled with the very cells the
-// window's list shows and shown in the area the same way.
+// reference of a list window: the engine reads its load's statements, plain Qt
+// writes the values as its list's cells into a plain QTreeWidget, shown in the
+// area the same way.
 
 #include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
+#include "bench/PlainCells.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QCoreApplication>
@@ -17,6 +19,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,23 +86,41 @@ ShownCells shownCells(const testing_support::TempDatabase& database,
     return cells;
 }
 
-// The statements a window's load runs, in its order.
-using Reads = std::vector<const char*>;
+// What a list window's bare reference reads and shows: the statements its load
+// runs, in its order, the last of them reading the list's rows; and the list's
+// cells, left to right.
+struct BareList {
+    std::vector<const char*> reads;
+    plain::Cells cells;
+};
 
-// Times the bare read of the window's statements from the file followed by a
-// plain QTreeWidget filled with the cells and shown in an area, once an
-// iteration: what the window shows, read and shown with nothing of ours. An
-// error when the cells do not hold `rows` rows.
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const Reads& reads,
-                  const ShownCells& cells, std::size_t rows);
+// Where the bare reference's cells differ from what the window's list shows
+// (`shown`); empty when they are the same.
+std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
+                           const ShownCells& shown);
+
+// Times the bare read of the statements from the file, then a plain QTreeWidget
+// with the list's header and its cells written from the values read, shown in
+// an area, once an iteration: what the window shows, read and shown with
+// nothing of ours.
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
+                  const QStringList& header);
+
+// The bare read of the statements: the last one's columns.
+bare::Columns readAll(const testing_support::TempDatabase& database, const BareList& list);
+
+// Times `fill` on a list `newList` makes, once an iteration; making the list and
+// deleting it are not timed.
+void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTreeWidget>()>& newList,
+              const std::function<void(QTreeWidget&)>& fill);
 
 // Registers the pair of benchmarks `name` (opening a W) and `name`_BareFill
-// (the bare read of its load's statements and the bare fill of what its list
-// shows), each expecting `rows` rows; returns true so that a namespace-scope
+// (its bare reference), each expecting `rows` rows; the reference is an error
+// when its cells are not the window's. Returns true so that a namespace-scope
 // constant can hold it.
 template <class W, class List>
 bool registerListWindow(const char* name, const testing_support::TempDatabase& (*database)(), List W::*list,
-                        const Reads& reads, std::size_t rows, int iterations)
+                        const BareList& bare, std::size_t rows, int iterations)
 {
     const std::string opening = name;
     benchmark::RegisterBenchmark(opening.c_str(), [=](benchmark::State& state) {
@@ -109,9 +130,61 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
         });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
-        static const ShownCells cells =
+        static const ShownCells shown =
             shownCells<W>(database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
-        timeBareFill(state, database(), reads, cells, rows);
+        static const std::string difference =
+            shown.rows.size() == rows ? differenceFrom(database(), bare, shown) : "the window did not show every row";
+        if (!difference.empty())
+            state.SkipWithError(difference.c_str());
+        else
+            timeBareFill(state, database(), bare, shown.header);
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    return true;
+}
+
+// Registers the pair `name` (an L of `columns` columns filled by `fill` from the
+// rows `load` read, once a process and untimed) and `name`_Plain (a plain
+// QTreeWidget filled with the items plain Qt writes from the same rows read
+// bare): a list's fill alone, neither shown. The plain fill is an error when its
+// cells are not the list's. Returns true like registerListWindow.
+template <class L>
+bool registerListFill(const char* name, const testing_support::TempDatabase& (*database)(),
+                      ado::RecordsetPtr (kennel::Woofinch::*load)(),
+                      const std::function<void(L&, ado::Recordset&)>& fill, const BareList& bare, int iterations)
+{
+    const int columns = static_cast<int>(bare.cells.size());
+    const auto records = std::make_shared<ado::RecordsetPtr>();
+    const auto read = [=]() -> ado::Recordset& {
+        if (!*records)
+            *records = (kennel::Woofinch(database().folder()).*load)();
+        return **records;
+    };
+    const auto newList = [columns] {
+        auto list = std::make_unique<L>();
+        list->setColumnCount(columns);
+        return list;
+    };
+    const std::string listFill = name;
+    benchmark::RegisterBenchmark(listFill.c_str(), [=](benchmark::State& state) {
+        timeFill(state, newList, [&](QTreeWidget& list) { fill(static_cast<L&>(list), read()); });
+    })->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    const auto difference = std::make_shared<std::optional<std::string>>();  // found once a process
+    benchmark::RegisterBenchmark((listFill + "_Plain").c_str(), [=](benchmark::State& state) {
+        if (!*difference) {
+            const auto list = newList();
+            fill(*list, read());
+            *difference = differenceFrom(database(), bare, cellsOf(*list));
+        }
+        if (!(*difference)->empty()) {
+            state.SkipWithError((*difference)->c_str());
+            return;
+        }
+        const bare::Columns rows = readAll(database(), bare);
+        timeFill(state, [columns] {
+            auto tree = std::make_unique<QTreeWidget>();
+            tree->setColumnCount(columns);
+            return tree;
+        }, [&](QTreeWidget& tree) { tree.addTopLevelItems(plain::items(rows, bare.cells)); });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     return true;
 }

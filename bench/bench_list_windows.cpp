@@ -1,9 +1,9 @@
 // The list windows opened on a busy kennel, each beside a bare reference of the
 // same visible work (bench/WindowBenchmark.h): the statements its load runs read
-// from the file by the engine alone, then a plain QTreeWidget filled with the very
-// cells its list shows and shown in the main window's area the same way. Each
-// measures the load (library object, its loads, its lists filled) until the
-// window shows.
+// from the file by the engine alone, then a plain QTreeWidget filled with the
+// cells plain Qt writes from the values read (compared with the window's before
+// timing) and shown in the main window's area the same way. Each measures the
+// load (library object, its loads, its lists filled) until the window shows.
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)
@@ -11,8 +11,13 @@
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
 //   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients (LoadClientNames)
 //
-// Goals (bench/Goals.h): each window at most 1.5x its bare reference. For
-// information: the grooming update window under 500 ms on a quiet machine.
+// Then a list's fill alone, from rows already read, beside the plain code that
+// writes the same cells into a QTreeWidget: the client list's fields (the client
+// window's), the invoice list and the grooming list.
+//
+// Goals (bench/Goals.h): each window at most 1.5x its bare reference, each fill
+// at most 1.2x its plain one. For information: the grooming update window under
+// 500 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"
@@ -20,6 +25,7 @@
 #include "app/billing/InvoiceClientList.h"
 #include "app/grooming/GroomList.h"
 #include "app/grooming/frmUpdateGroom.h"
+#include "app/kit/ListRows.h"
 #include "app/kit/ReportList.h"
 #include "app/records/frmClient.h"
 #include "bench/Goals.h"
@@ -90,18 +96,71 @@ const testing_support::TempDatabase& groomingDatabase()
 }
 
 namespace reads = bench::statements;
+using plain::Shown;
+
+const window_bench::BareList kClientList{
+    {reads::kClients},
+    {{"CustID"}, {"FullName"}, {"LName"}, {"FName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"},
+     {"HPhone"}, {"OPhone"}, {"Email"}, {"Notes"}},
+};
+const window_bench::BareList kPaymentHistoryList{
+    {reads::kClients},
+    {{"CustID"}, {"FullName"}, {"Add1"}, {"City"}, {"State"}},
+};
+const window_bench::BareList kPaymentsList{
+    {reads::kClientsPastDue},
+    {{"CustID"}, {"BalDue", Shown::Money}, {"FullName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"}},
+};
+const window_bench::BareList kInvoiceList{
+    {reads::kInvoiceClients},
+    {{"CustID"}, {"FullName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"}, {"BalDue", Shown::Money},
+     {"SmallDogFee", Shown::Money}, {"MediumDogFee", Shown::Money}, {"LargeDogFee", Shown::Money},
+     {"CatFee", Shown::Money}, {"Notes"}, {"XtraSng2", Shown::Money}, {"XtraText1"}},
+};
+const window_bench::BareList kGroomList{
+    {reads::kClientNames, reads::kGrooms},
+    {{"GroomID"}, {"Customer"}, {"PetName"}, {"GroomCode"}, {"Phone1"}, {"DateIn", Shown::Date}, {"TimeIn"},
+     {"BrushBath", Shown::Money}, {"BrushOnly", Shown::Money}, {"Matt", Shown::Money}, {"Oil", Shown::Money},
+     {"FaceFeetTail", Shown::Money}, {"MedBath", Shown::Money}, {"Flea", Shown::Money}, {"Teeth", Shown::Money},
+     {"Nails", Shown::Money}, {"Transport", Shown::Money}, {"BasicCut", Shown::Money},
+     {"StandardCut", Shown::Money}, {"ShowCut", Shown::Money}, {"SpecialCut", Shown::Money},
+     {"OtherFee", Shown::Money}, {"Notes"}, {"LegsScissors"}, {"LegsDeMat"}, {"LegsBands"}, {"BodyBands"},
+     {"BodyPoms"}, {"BodyOther"}, {"OtherBody"}, {"FaceClean"}, {"FaceMustache"}, {"FaceGoatee"},
+     {"FeetPretty"}, {"FeetRound"}, {"FeetOther"}, {"OtherFeet"}, {"Tail"}, {"Ears"}, {"RegBlade"},
+     {"StripBlade"}, {"TimeOut"}, {"Groomer"}, {"Breed"}},
+};
 
 const bool registered =
-    window_bench::registerListWindow("BM_OpenClientWindow", clientsDatabase, &frmClient::lvClients,
-                                     {reads::kClients}, kClients, 3) &&
+    window_bench::registerListWindow("BM_OpenClientWindow", clientsDatabase, &frmClient::lvClients, kClientList,
+                                     kClients, 3) &&
     window_bench::registerListWindow("BM_OpenPaymentHistoryWindow", clientsDatabase, &frmPaymentHistory::lvClients,
-                                     {reads::kClients}, kClients, 3) &&
+                                     kPaymentHistoryList, kClients, 3) &&
     window_bench::registerListWindow("BM_OpenPaymentsWindow", clientsDatabase, &frmPayments::lvClients,
-                                     {reads::kClientsPastDue}, kOwing, 3) &&
-    window_bench::registerListWindow("BM_OpenInvoiceWindow", clientsDatabase, &frmInvoice::lvClients,
-                                     {reads::kInvoiceClients}, kClients, 3) &&
+                                     kPaymentsList, kOwing, 3) &&
+    window_bench::registerListWindow("BM_OpenInvoiceWindow", clientsDatabase, &frmInvoice::lvClients, kInvoiceList,
+                                     kClients, 3) &&
     window_bench::registerListWindow("BM_OpenUpdateGroomWindow", groomingDatabase, &frmUpdateGroom::lvGrooms,
-                                     {reads::kClientNames, reads::kGrooms}, kGroomings, 3);
+                                     kGroomList, kGroomings, 3);
+
+// The client list's fields, as the window's fill reads them.
+const std::vector<const char*> kClientFields = [] {
+    std::vector<const char*> fields;
+    for (const plain::Cell& cell : kClientList.cells)
+        fields.push_back(cell.field);
+    return fields;
+}();
+
+const bool registeredFills =
+    window_bench::registerListFill<kit::ReportList>(
+        "BM_FillClientList", clientsDatabase, &kennel::Woofinch::LoadClients,
+        [](kit::ReportList& list, ado::Recordset& records) { kit::addRows(list, records, kClientFields); },
+        kClientList, 5) &&
+    window_bench::registerListFill<billing::InvoiceClientList>(
+        "BM_FillInvoiceList", clientsDatabase, &kennel::Woofinch::LoadInvoiceClients,
+        &billing::InvoiceClientList::addClients, kInvoiceList, 5) &&
+    window_bench::registerListFill<grooming::GroomList>("BM_FillGroomList", groomingDatabase,
+                                                        &kennel::Woofinch::LoadGrooms, &grooming::GroomList::addGrooms,
+                                                        kGroomList, 5);
 
 const bool goals = bench::addGoals({
     {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.5},
@@ -109,6 +168,9 @@ const bool goals = bench::addGoals({
     {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.5},
     {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.5},
     {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.5, 500},
+    {"BM_FillClientList", "BM_FillClientList_Plain", 1.2},
+    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 1.2},
+    {"BM_FillGroomList", "BM_FillGroomList_Plain", 1.2},
 });
 
 }  // namespace

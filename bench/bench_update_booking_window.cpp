@@ -3,7 +3,8 @@
 // veterinarians. Measures the load (library object, the three loads, the lists
 // filled) until the window shows in the main window's area, beside the bare
 // reference: the three loads' statements read by the engine alone, then a plain
-// QTreeWidget filled with the same 5,000 rows of 35 texts and shown there.
+// QTreeWidget filled with the 5,000 rows of 35 cells plain Qt writes from the
+// values read (compared with the window's before timing) and shown there.
 //
 // Goal (bench/Goals.h): the window at most 1.5x the bare reference; under 500 ms
 // on a quiet machine, for information.
@@ -55,10 +56,19 @@ const testing_support::TempDatabase& database()
     return made;
 }
 
-const bool registered = window_bench::registerListWindow(
-    "BM_OpenUpdateBookingWindow", database, &frmUpdateBooking::lvBookings,
+using plain::Shown;
+
+const window_bench::BareList kBookingList{
     {bench::statements::kClientNames, bench::statements::kVetNames, bench::statements::kUpdateBookings},
-    kOpenBookings, 3);
+    {{"BookingID"}, {"DayCare"}, {"Client"}, {"PetName"}, {"DogCat"}, {"Breed"}, {"Sex"}, {"Age"}, {"Vet"},
+     {"XtraText1"}, {"Rabies"}, {"Parvo"}, {"Distemper"}, {"Bordetella"}, {"HeartWorm"}, {"Fecal"},
+     {"AgvAnimals"}, {"AgvPeople"}, {"Bites"}, {"Hyper"}, {"Shy"}, {"Attention"}, {"Friendly"}, {"Seperate"},
+     {"ArriveDate", Shown::Date}, {"ArriveTime"}, {"DepartDate", Shown::Date}, {"DepartTime"}, {"RunCage"},
+     {"Medication"}, {"Feed"}, {"BookedBy"}, {"Notes"}, {"XtraSng2", Shown::Money}, {"Departed"}},
+};
+
+const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWindow", database,
+                                                         &frmUpdateBooking::lvBookings, kBookingList, kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
     {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.5, 500}});

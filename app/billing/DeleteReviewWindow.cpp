@@ -68,12 +68,10 @@ bool DeleteReviewWindow::FillList()
     }
     const bool read = rsShared != nullptr;
     if (read) {
-        kit::addRows(*list(), *rsShared, records_.fields, [this](const kit::RecordFields& record) {
-            QStringList cells = record.texts();
-            if (records_.amountAsMoney)
-                cells[kAmountColumn] = record.money(kAmountColumn);
-            return cells;
-        });
+        static constexpr int kAmount[] = {kAmountColumn};
+        const std::span<const int> amounts = records_.amountAsMoney ? kAmount : std::span<const int>();
+        kit::addRows(*list(), *rsShared, records_.fields,
+                     [amounts](const kit::RecordFields& record) { return record.texts(amounts); });
     }
     CloseRecordset();
     kit::showDefaultPointer();

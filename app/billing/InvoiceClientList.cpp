@@ -15,10 +15,7 @@ constexpr int kMoneyColumns[] = {7, 8, 9, 10, 11, 13};
 
 QStringList cellsOf(const kit::RecordFields& record)
 {
-    QStringList cells = record.texts();
-    for (const int column : kMoneyColumns)
-        cells[column] = record.money(column);
-    return cells;
+    return record.texts(kMoneyColumns);
 }
 
 }  // namespace

@@ -200,11 +200,9 @@ bool frmPayments::FillList()
     if (read) {
         static constexpr const char* kFields[] = {"CustID", "BalDue", "FullName", "Add1",
                                                   "Add2",   "City",   "State",    "Zip"};
-        kit::addRows(*lvClients, *rsShared, kFields, [](const kit::RecordFields& record) {
-            QStringList cells = record.texts();
-            cells[1] = record.money(1);
-            return cells;
-        });
+        static constexpr int kBalance[] = {1};
+        kit::addRows(*lvClients, *rsShared, kFields,
+                     [](const kit::RecordFields& record) { return record.texts(kBalance); });
     }
     CloseRecordset();
     kit::showDefaultPointer();

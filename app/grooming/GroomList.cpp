@@ -39,8 +39,8 @@ QStringList cellsOf(const kit::RecordFields& record)
     cells.reserve(kColumns);
     for (int column = 0; column < kColumns; ++column) {
         if (column == colDateIn) {
-            const auto date = dateIn(record);
-            cells.append(date ? record.writer().shortDate(*record.value(column).toDateTime()) : record.text(column));
+            const std::optional<ado::DateTime> when = record.value(column).toDateTime();
+            cells.append(when ? record.writer().shortDate(*when) : record.text(column));
         } else if (column >= colFirstFee && column <= colLastFee) {
             cells.append(record.money(column));
         } else {

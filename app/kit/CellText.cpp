@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QTime>
 
+#include <bit>
 #include <charconv>
 #include <stdexcept>
 
@@ -37,9 +38,15 @@ QString CellWriter::shortDate(const ado::DateTime& when) const
 }
 
 // The digits written by hand: a list writes thousands of amounts, and the
-// locale's separators are read once.
+// locale's separators are read once. Amounts repeat (fees, balances): each is
+// written once per writer.
 QString CellWriter::money(double amount) const
 {
+    constexpr qsizetype kAmountsKept = 4096;
+    const auto bits = std::bit_cast<quint64>(amount);
+    const auto kept = amounts_.constFind(bits);
+    if (kept != amounts_.constEnd())
+        return *kept;
     std::int64_t cents = 0;
     try {
         cents = Money::fromDouble(amount).roundedToCents().tenThousandths() / 100;
@@ -58,7 +65,9 @@ QString CellWriter::money(double amount) const
     text += decimalPoint_;
     text += QLatin1Char(static_cast<char>('0' + fraction / 10));
     text += QLatin1Char(static_cast<char>('0' + fraction % 10));
-    return text;
+    if (amounts_.size() >= kAmountsKept)
+        amounts_.clear();
+    return *amounts_.insert(bits, text);
 }
 
 QString CellWriter::text(const ado::Variant& value) const

@@ -21,7 +21,8 @@ public:
     // A date in the system's short date form. A list's dates repeat (the days
     // of a season): each day is formatted once per writer.
     QString shortDate(const ado::DateTime& when) const;
-    // An amount as formatMoney() writes it ("####0.#0"); empty when it is out of range.
+    // An amount as formatMoney() writes it ("####0.#0"); empty when it is out of
+    // range. Each amount is formatted once per writer.
     QString money(double amount) const;
 
 private:
@@ -31,6 +32,7 @@ private:
     QLocale numbers_;     // the same, without grouping
     QString timeFormat_;  // the long time form without its time zone
     mutable QHash<qint64, QString> shortDates_;  // by day number
+    mutable QHash<quint64, QString> amounts_;    // by the amount's bits
 };
 
 QString cellText(const ado::Variant& value);

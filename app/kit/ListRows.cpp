@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace kit {
 namespace {
 
@@ -40,7 +42,6 @@ RecordFields::RecordFields(const ado::Recordset& records, std::span<const char* 
     for (const char* name : names)
         columns_.push_back(records.columnIndex(name));
     last_.resize(names.size());
-    lastAmount_.resize(names.size());
 }
 
 QString RecordFields::text(std::size_t field) const
@@ -61,12 +62,7 @@ QString RecordFields::money(std::size_t field) const
 {
     const int column = columns_.at(field);
     const std::optional<double> amount = column < 0 ? std::nullopt : records_.numberAt(column);
-    if (!amount)
-        return {};
-    LastAmount& last = lastAmount_.at(field);
-    if (!last.known || last.amount != *amount)
-        last = {true, *amount, writer_.money(*amount)};
-    return last.cell;
+    return amount ? writer_.money(*amount) : QString();
 }
 
 ado::Variant RecordFields::value(std::size_t field) const
@@ -75,12 +71,14 @@ ado::Variant RecordFields::value(std::size_t field) const
     return column < 0 ? ado::Variant() : records_.Field(column);
 }
 
-QStringList RecordFields::texts() const
+QStringList RecordFields::texts(std::span<const int> amounts) const
 {
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(columns_.size()));
-    for (std::size_t field = 0; field < columns_.size(); ++field)
-        cells.append(text(field));
+    for (std::size_t field = 0; field < columns_.size(); ++field) {
+        const bool amount = std::find(amounts.begin(), amounts.end(), static_cast<int>(field)) != amounts.end();
+        cells.append(amount ? money(field) : text(field));
+    }
     return cells;
 }
 

@@ -37,8 +37,9 @@ public:
     QString money(std::size_t field) const;
     // The current record's value; Empty when the recordset lacks the field.
     ado::Variant value(std::size_t field) const;
-    // Every field's text, in the order the names were given.
-    QStringList texts() const;
+    // Every field's text, in the order the names were given; the fields at the
+    // places listed as amounts (money()), each written once.
+    QStringList texts(std::span<const int> amounts = {}) const;
     const CellWriter& writer() const { return writer_; }
 
 private:
@@ -48,17 +49,10 @@ private:
         std::string_view text;
         QString cell;
     };
-    // The same for amounts: fees and balances repeat even more.
-    struct LastAmount {
-        bool known = false;
-        double amount = 0;
-        QString cell;
-    };
 
     const ado::Recordset& records_;
     std::vector<int> columns_;
     mutable std::vector<LastText> last_;
-    mutable std::vector<LastAmount> lastAmount_;
     CellWriter writer_;
 };
 

@@ -18,16 +18,18 @@ bool isText(int role)
 
 // A row whose cells compare as text without regard to case, aligned as its
 // list's columns unless a cell was aligned on its own. Its texts stay in the
-// list of strings they came in, shared rather than copied cell by cell: a row
-// of dozens of cells costs a few allocations, not dozens.
+// list of strings they came in, shared rather than copied cell by cell, and its
+// key beside them: a row of dozens of cells costs a few allocations, not dozens.
 class ListRow : public QTreeWidgetItem {
 public:
-    explicit ListRow(const QStringList& cells) : cells_(cells) {}
+    ListRow(const QString& key, const QStringList& cells) : key_(key), cells_(cells) {}
 
     QVariant data(int column, int role) const override
     {
         if (isText(role) && column >= 0 && column < cells_.size())
             return cells_.at(column);
+        if (column == 0 && role == kKeyRole)
+            return key_;
         QVariant own = QTreeWidgetItem::data(column, role);
         if (role == Qt::TextAlignmentRole && !own.isValid()) {
             if (const auto* list = qobject_cast<const ReportList*>(treeWidget()))
@@ -40,6 +42,10 @@ public:
     // tells the list which cell changed.
     void setData(int column, int role, const QVariant& value) override
     {
+        if (column == 0 && role == kKeyRole) {
+            key_ = value.toString();
+            return;
+        }
         if (isText(role) && column >= 0 && column < cells_.size())
             cells_[column] = value.toString();
         QTreeWidgetItem::setData(column, role, value);
@@ -52,6 +58,7 @@ public:
     }
 
 private:
+    QString key_;
     QStringList cells_;
 };
 
@@ -99,9 +106,7 @@ QTreeWidgetItem* ReportList::addRow(const QString& key, const QStringList& cells
 // of rows sets none of them one by one.
 QTreeWidgetItem* ReportList::newRow(const QString& key, const QStringList& cells) const
 {
-    auto* row = new ListRow(cells);
-    row->setData(0, kKeyRole, key);
-    return row;
+    return new ListRow(key, cells);
 }
 
 QVariant ReportList::alignment(int column) const

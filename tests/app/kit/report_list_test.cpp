@@ -192,6 +192,31 @@ TEST(RecordFields, MoneyCellsAreTheMoneyFormatOfEachRow)
     }
 }
 
+// The fields given as amounts are written in the money format, every other one
+// as its text; a field the recordset lacks is empty either way.
+TEST(RecordFields, TextsWriteTheAmountsGivenAsMoney)
+{
+    ado::Recordset records({"Key", "Fee", "Days"}, {{"C-1", 12.5, 3}, {"C-2", ado::Null{}, 4.5}});
+    static const char* const fields[] = {"Key", "Fee", "Days", "Missing"};
+    const kit::RecordFields record(records, fields);
+    struct Case {
+        std::vector<int> amounts;
+        QStringList first, second;
+    };
+    const Case cases[] = {
+        {{}, {"C-1", "12.5", "3", ""}, {"C-2", "", "4.5", ""}},
+        {{1}, {"C-1", "12.50", "3", ""}, {"C-2", "", "4.5", ""}},
+        {{1, 2, 3}, {"C-1", "12.50", "3.00", ""}, {"C-2", "", "4.50", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amounts.size());
+        records.MoveFirst();
+        EXPECT_EQ(record.texts(c.amounts), c.first);
+        records.MoveNext();
+        EXPECT_EQ(record.texts(c.amounts), c.second);
+    }
+}
+
 // A row set anew from code shows and sorts by its new text.
 TEST_F(ReportListTest, ACellSetFromCodeShowsItsNewText)
 {
