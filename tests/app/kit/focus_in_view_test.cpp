@@ -114,6 +114,13 @@ protected:
         main->findChild<QAction*>(QString::fromLatin1(name))->trigger();
         return area->currentSubWindow();
     }
+    // The same, for a command that opens a W: the W in front, or null.
+    template <class W>
+    W* openByMenu(const char* name)
+    {
+        QMdiSubWindow* front = runMenuCommand(name);
+        return front ? qobject_cast<W*>(front->widget()) : nullptr;
+    }
     void closeAll()
     {
         area->closeAllSubWindows();
@@ -133,9 +140,7 @@ TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsT
 {
     for (const Move& move : kMoves) {
         SCOPED_TRACE(move.how);
-        QMdiSubWindow* front = runMenuCommand("mnuUtilsUpdateBooking");
-        ASSERT_NE(front, nullptr);
-        auto* window = qobject_cast<frmUpdateBooking*>(front->widget());
+        auto* window = openByMenu<frmUpdateBooking>("mnuUtilsUpdateBooking");
         ASSERT_NE(window, nullptr);
         QLineEdit* bookedBy = window->editor()->txtBox[6];
         QTextEdit* notes = window->editor()->rtBox[2];
@@ -166,9 +171,7 @@ TEST_F(AddReservationOnASmallScreen, AClickOnTheShownHalfOfAControlPressesIt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QMdiSubWindow* front = runMenuCommand("mnuFileAddBooking");
-        ASSERT_NE(front, nullptr);
-        auto* window = qobject_cast<frmAddBooking*>(front->widget());
+        auto* window = openByMenu<frmAddBooking>("mnuFileAddBooking");
         ASSERT_NE(window, nullptr);
         QAbstractButton* control = c.control(*window);
         window->editor()->cboBox[0]->setFocus();  // the client, at the top
