@@ -7,6 +7,7 @@
 #include "app/kit/ListKeys.h"
 #include "app/kit/ListRows.h"
 #include "app/kit/Money.h"
+#include "app/kit/MultiLineTextBox.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/ReadFailure.h"
 #include "app/kit/RecordKey.h"
@@ -23,7 +24,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -220,9 +220,7 @@ void frmInvoice::createBoxes()
     txtBox[boxFee]->setToolTip(feeTip);
     lblCaption[boxFee]->setToolTip(feeTip);
 
-    rtBox = new QTextEdit(this);
-    rtBox->setAcceptRichText(false);
-    rtBox->setTabChangesFocus(true);
+    rtBox = new kit::MultiLineTextBox(this);
     rtBox->setFixedHeight(twipsToPixels(1455));
     lblNotes = captionLabel(QStringLiteral(" Notes"), this);
 }

@@ -8,6 +8,7 @@
 #include "app/kit/ListRows.h"
 #include "app/kit/ExactAmount.h"
 #include "app/kit/Money.h"
+#include "app/kit/MultiLineTextBox.h"
 #include "app/kit/Numbers.h"
 #include "app/kit/OptionPair.h"
 #include "app/kit/Twips.h"
@@ -87,9 +88,8 @@ QCheckBox* checkBox(const QString& text, const QString& tip, QWidget* parent)
 
 QTextEdit* richTextBox(const QString& tip, QWidget* parent)
 {
-    auto* box = new QTextEdit(parent);
+    auto* box = new kit::MultiLineTextBox(parent);
     box->setToolTip(tip);
-    box->setTabChangesFocus(true);
     box->setFixedHeight(twipsToPixels(735));
     return box;
 }

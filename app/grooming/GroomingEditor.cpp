@@ -177,7 +177,6 @@ void GroomingEditor::createControls()
 
     txtNotes = new kit::MultiLineTextBox(254, this);
     txtNotes->setToolTip(QStringLiteral(" Brief notes  250 characters max! "));
-    txtNotes->setTabChangesFocus(true);
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtNotes->setFixedHeight(twipsToPixels(735));
 

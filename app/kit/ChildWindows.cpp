@@ -1,7 +1,7 @@
 #include "ChildWindows.h"
 
 #include "KeyboardRules.h"
-#include "ScreenFit.h"
+#include "ScrollRules.h"
 #include "WindowLook.h"
 
 #include <QMdiArea>
@@ -24,7 +24,9 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     // screen, stays reachable.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    keepFocusInView();
+    // When the window in front closes, the one in front before it comes forward.
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    installScrollRules();
     // F10 reaches the menu bar before any child window is open.
     installKeyboardRules();
     byArea()[area] = this;

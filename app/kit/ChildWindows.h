@@ -7,9 +7,10 @@
 // When the window is open it comes to the front as it stands (nothing reloads);
 // otherwise it is created, which is its load, in a fixed-size frame of the MDI
 // area that is deleted when it closes. Either way the child windows cascade.
-// The area shows scroll bars when a window reaches past it, and scrolls to the
-// control that the keyboard moves the focus to (ScreenFit.h). Ctrl+F4 closes the
-// child window in front (KeyboardRules.h).
+// The area shows scroll bars when a window reaches past it; it scrolls with the
+// wheel and to the control that the keyboard moves the focus to (ScrollRules.h).
+// When the window in front closes, the one that was in front before it comes
+// forward; Ctrl+F4 closes the child window in front (KeyboardRules.h).
 //
 // A child window shows another the same way, through the windows of its own area:
 //

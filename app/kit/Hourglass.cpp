@@ -1,5 +1,7 @@
 #include "Hourglass.h"
 
+#include "ScrollRules.h"
+
 #include <QApplication>
 #include <QCursor>
 
@@ -39,6 +41,7 @@ Hourglass::~Hourglass()
 msgbox::Answer windowMsgBox(const QString& prompt, unsigned style, const QString& title)
 {
     showDefaultPointer();
+    noteMessageBox();
     return msgbox::MsgBox(prompt.toStdString(), style, title.toStdString());
 }
 

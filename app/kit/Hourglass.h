@@ -34,7 +34,8 @@ void showHourglass();
 // Puts the default pointer back, whatever guards are still alive.
 void showDefaultPointer();
 
-// A box of the window itself: the pointer returns to the default, then the box shows.
+// A box of the window itself: the pointer returns to the default, then the box
+// shows; a click being handled ends there (ScrollRules.h).
 msgbox::Answer windowMsgBox(const QString& prompt, unsigned style = msgbox::vbOKOnly,
                             const QString& title = {});
 

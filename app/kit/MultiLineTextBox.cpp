@@ -4,12 +4,16 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <limits>
 
 namespace kit {
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent) : MultiLineTextBox(std::numeric_limits<int>::max(), parent) {}
 
 MultiLineTextBox::MultiLineTextBox(int maxLength, QWidget* parent) : QTextEdit(parent), maxLength_(maxLength)
 {
     setAcceptRichText(false);
+    setTabChangesFocus(true);
     // Every way text arrives (keys, paste, drop, code) passes through the document.
     connect(document(), &QTextDocument::contentsChange, this,
             [this](int position, int, int added) { keepWithinMaximum(position, added); });

@@ -1,5 +1,6 @@
 #include "app/records/ClientEditor.h"
 
+#include "app/kit/MultiLineTextBox.h"
 #include "app/kit/OptionPair.h"
 #include "app/kit/TrimFields.h"
 #include "app/kit/Twips.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTextEdit>
 #include <QVBoxLayout>
 
 namespace records {
@@ -83,9 +83,7 @@ void ClientEditor::createControls(ClientForm form)
         kit::paintText(optBox[i], kBlue);
     }
 
-    rtBox = new QTextEdit(this);
-    rtBox->setAcceptRichText(false);
-    rtBox->setTabChangesFocus(true);
+    rtBox = new kit::MultiLineTextBox(this);
     rtBox->setFont(boxFont);
 }
 

@@ -64,7 +64,6 @@ void VendorEditor::createControls()
     lblNotes->setFont(kit::windowFont(QStringLiteral("Arial"), 8.25, true));
     txtNotes = new kit::MultiLineTextBox(kNotesLength, this);
     txtNotes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtNotes->setTabChangesFocus(true);
     txtNotes->setFixedHeight(twipsToPixels(1620));
 }
 

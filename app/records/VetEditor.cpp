@@ -1,13 +1,13 @@
 #include "app/records/VetEditor.h"
 
 #include "app/kit/EnterChain.h"
+#include "app/kit/MultiLineTextBox.h"
 #include "app/kit/Twips.h"
 #include "app/records/EntryFields.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTextEdit>
 
 namespace records {
 namespace {
@@ -79,8 +79,7 @@ void VetEditor::createControls()
         txtBox[i]->setFixedWidth(boxWidth(kFields[i].width));
     }
     lblNotes = captionLabel(QStringLiteral(" Notes"), kCaptionTwips, this);
-    rtBox = new QTextEdit(this);
-    rtBox->setTabChangesFocus(true);
+    rtBox = new kit::MultiLineTextBox(this);
     rtBox->setFixedHeight(twipsToPixels(1215));
 }
 

@@ -1,7 +1,9 @@
 // Woofinch: the kennel's desktop program. Start-up decides whether it runs; the
 // main window's event handling carries it from then on.
 
+#include "app/kit/KeyboardRules.h"
 #include "app/kit/QtMsgBoxPresenter.h"
+#include "app/kit/ScrollRules.h"
 #include "app/shell/DatabaseCheck.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
@@ -18,6 +20,9 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     kit::QtMsgBoxPresenter presenter;
     msgbox::installPresenter(&presenter);
+    // Every window, the first-run and login windows among them.
+    kit::installKeyboardRules();
+    kit::installScrollRules();
 
     const std::unique_ptr<QMainWindow> mainWindow = Main({[] { return std::make_unique<frmMain>(); }, {}});
     // Start-up that stopped leaves nothing to run.

@@ -2,7 +2,8 @@
 // A click on a control that is only partly in view, delivered as a screen
 // delivers it: the press and the release go to the control's top-level window at
 // one point of the part that shows, so that the press's focus change and the
-// release's hit test happen as they do for a user.
+// release's hit test happen as they do for a user. The wheel arrives the same way
+// and goes on to the control's parents as far as none of them takes it.
 
 #include <QPoint>
 
@@ -18,5 +19,9 @@ QPoint showTopHalf(QAbstractScrollArea* area, const QWidget* control);
 
 // Presses and releases the left button at the control's point, through its window.
 void clickThroughWindow(const QWidget* control, QPoint at);
+
+// Turns the wheel at the control's point, through its window: notches towards
+// the user (down the page) when positive.
+void turnWheelThroughWindow(const QWidget* control, QPoint at, int notches);
 
 }  // namespace screen_clicks

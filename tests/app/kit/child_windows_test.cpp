@@ -120,6 +120,34 @@ TEST_F(ChildWindowsTest, AfterClosingANewOpeningLoadsAfresh)
     }
 }
 
+TEST_F(ChildWindowsTest, WhenTheWindowInFrontClosesTheOneInFrontBeforeItComesForward)
+{
+    struct Case { const char* how; bool byTheWindowItself; };
+    const Case cases[] = {{"the frame's close box", false}, {"the window's own close()", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        windows.show<frmCounted>();
+        windows.show<frmOther>();
+        windows.show<frmBare>();
+        windows.show<frmCounted>();  // the oldest, brought to the front again
+        const auto closeFront = [&] {
+            QMdiSubWindow* front = area.activeSubWindow();
+            ASSERT_NE(front, nullptr);
+            c.byTheWindowItself ? front->widget()->close() : front->close();
+            settle();
+        };
+
+        closeFront();
+        ASSERT_NE(area.activeSubWindow(), nullptr);
+        EXPECT_EQ(area.activeSubWindow()->widget(), windows.find<frmBare>());
+        closeFront();
+        ASSERT_NE(area.activeSubWindow(), nullptr);
+        EXPECT_EQ(area.activeSubWindow()->widget(), windows.find<frmOther>());
+        closeFront();
+        EXPECT_TRUE(area.subWindowList().isEmpty());
+    }
+}
+
 TEST_F(ChildWindowsTest, AWindowThatRefusesToCloseStaysWithItsFrame)
 {
     frmCounted* window = windows.show<frmCounted>();

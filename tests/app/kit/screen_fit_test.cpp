@@ -4,6 +4,7 @@
 // wrong way.
 
 #include "app/kit/ScreenFit.h"
+#include "app/kit/ScrollRules.h"
 #include "tests/app/kit/ScreenClicks.h"
 
 #include <QApplication>
@@ -122,7 +123,7 @@ TEST(ScreenFit, AClickOnTheShownHalfOfAControlInTheScrolledContentPressesIt)
 
 // The move of a view of 400 pixels that shows the span whole, with 50 pixels of
 // room where the view has them.
-TEST(ScreenFit, ScrollByMovesTowardsTheSpanAndNoFurtherThanItNeeds)
+TEST(ScrollRules, ScrollByMovesTowardsTheSpanAndNoFurtherThanItNeeds)
 {
     struct Case {
         int from, to, move;

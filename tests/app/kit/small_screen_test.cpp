@@ -1,11 +1,15 @@
 // On a small screen the control that the keyboard moves the focus to is
 // scrolled into view: in the first-run profile window, which scrolls its
 // entries, and in a reservation update window that reaches past the main
-// window's area. A click lands where it was aimed: on a control that shows only
-// in part, or on the close button of a report's preview behind another window.
-// Ctrl+F4 closes the child window in front.
+// window's area; so is the box to fix after a validation box. A click lands
+// where it was aimed: on a control that shows only in part, or on the close
+// button of a report's preview behind another window; neither the click nor what
+// its handling does scrolls the window. The wheel scrolls the window and changes
+// only the value of the box that holds the focus. Ctrl+F4 closes the child window
+// in front.
 
 #include "app/boarding/BookingEditor.h"
+#include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmAddBooking.h"
 #include "app/boarding/frmUpdateBooking.h"
 #include "app/reports/Report.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -33,6 +38,7 @@
 #include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -50,8 +56,8 @@ bool inView(const QWidget* control, const QWidget* viewport)
 // focus moves from a box out of sight.
 void scrollHome(QAbstractScrollArea* scroller)
 {
-    scroller->horizontalScrollBar()->setValue(0);
-    scroller->verticalScrollBar()->setValue(0);
+    scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->minimum());
+    scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->minimum());
 }
 
 struct Move {
@@ -156,7 +162,113 @@ TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsT
     }
 }
 
+
+TEST_F(UpdateReservationOnASmallScreen, AClickOnAReservationRowLeavesTheWindowWhereItWasAndTakesTheRow)
+{
+    // Day care NO: copying the row moves the focus to the medication, out of sight.
+    database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, Departed, "
+                     "DayCare) VALUES ('B-2', 'Smith, Jane', 'C-1', 'Rex', datetime('now', 'localtime', '-1 day'), "
+                     "datetime('now', 'localtime', '+3 days'), 'NO', 'NO')");
+    auto* window = openByMenu<frmUpdateBooking>("mnuUtilsUpdateBooking");
+    ASSERT_NE(window, nullptr);
+    QTreeWidget* list = window->lvBookings;
+    QTreeWidgetItem* row = list->findItems(QStringLiteral("B-2"), Qt::MatchExactly).value(0);
+    ASSERT_NE(row, nullptr);
+    scrollHome(area);
+    ASSERT_FALSE(inView(window->editor()->rtBox[0], area->viewport()));
+    const QRect rowPlace = list->visualItemRect(row);
+    const QPoint at(rowPlace.left() + 10, rowPlace.center().y());  // on its key, in view
+    const QPoint onScreen = list->viewport()->mapToGlobal(at);
+    const int across = area->horizontalScrollBar()->value();
+    const int down = area->verticalScrollBar()->value();
+
+    screen_clicks::clickThroughWindow(list->viewport(), at);
+
+    EXPECT_EQ(window->editor()->txtBox[2]->text(), QStringLiteral("Rex"));
+    EXPECT_EQ(area->horizontalScrollBar()->value(), across);
+    EXPECT_EQ(area->verticalScrollBar()->value(), down);
+    EXPECT_EQ(list->viewport()->mapToGlobal(at), onScreen);
+    EXPECT_EQ(list->itemAt(at), row);
+    closeAll();
+}
+
 class AddReservationOnASmallScreen : public MainWindowOnASmallScreen {};
+
+TEST_F(AddReservationOnASmallScreen, SaveClickedWithNoClientBringsTheClientBoxIntoViewWithTheFocus)
+{
+    auto* window = openByMenu<frmAddBooking>("mnuFileAddBooking");
+    ASSERT_NE(window, nullptr);
+    QComboBox* client = window->editor()->cboBox[0];
+    const QPoint at = screen_clicks::showTopHalf(area, window->cmdSave);
+    ASSERT_FALSE(inView(client, area->viewport()));
+    boxes.answerDefault();
+
+    screen_clicks::clickThroughWindow(window->cmdSave, at);
+
+    ASSERT_EQ(boxes.shown().size(), 1U);
+    EXPECT_EQ(boxes.last().prompt, "Select a Client from the drop-down list! ");
+    EXPECT_EQ(QApplication::focusWidget(), client);
+    EXPECT_TRUE(inView(client, area->viewport()));
+    closeAll();
+}
+
+// The wheel over a box scrolls the area unless the box holds the focus.
+struct WheelCase {
+    const char* what;
+    QWidget* (*box)(const frmAddBooking&);
+    QString (*value)(const QWidget*);
+};
+const WheelCase kWheelCases[] = {
+    {"Dog / Cat", [](const frmAddBooking& w) -> QWidget* { return w.editor()->cboBox[3]; },
+     [](const QWidget* box) { return static_cast<const QComboBox*>(box)->currentText(); }},
+    {"Arrival Date", [](const frmAddBooking& w) -> QWidget* { return w.editor()->datBox[0]; },
+     [](const QWidget* box) { return static_cast<const QDateEdit*>(box)->date().toString(Qt::ISODate); }},
+};
+
+TEST_F(AddReservationOnASmallScreen, TheWheelOverABoxWithoutTheFocusScrollsTheAreaAndChangesNothing)
+{
+    for (const WheelCase& c : kWheelCases) {
+        SCOPED_TRACE(c.what);
+        auto* window = openByMenu<frmAddBooking>("mnuFileAddBooking");
+        ASSERT_NE(window, nullptr);
+        QWidget* box = c.box(*window);
+        QLineEdit* petName = window->editor()->txtBox[2];
+        petName->setFocus();
+        // The box at the top of the view, with the rest of the window below.
+        scrollHome(area);
+        area->verticalScrollBar()->setValue(box->mapTo(area->viewport(), QPoint(0, 0)).y() - 10);
+        const int down = area->verticalScrollBar()->value();
+        ASSERT_LT(down, area->verticalScrollBar()->maximum());
+        ASSERT_TRUE(inView(box, area->viewport()));
+        const QString before = c.value(box);
+
+        screen_clicks::turnWheelThroughWindow(box, box->rect().center(), 1);
+
+        EXPECT_EQ(c.value(box), before);
+        EXPECT_EQ(QApplication::focusWidget(), petName);
+        EXPECT_GT(area->verticalScrollBar()->value(), down);
+        closeAll();
+    }
+}
+
+TEST_F(AddReservationOnASmallScreen, TheWheelStepsTheBoxThatHoldsTheFocus)
+{
+    for (const WheelCase& c : kWheelCases) {
+        SCOPED_TRACE(c.what);
+        auto* window = openByMenu<frmAddBooking>("mnuFileAddBooking");
+        ASSERT_NE(window, nullptr);
+        QWidget* box = c.box(*window);
+        box->setFocus();
+        const int down = area->verticalScrollBar()->value();
+        const QString before = c.value(box);
+
+        screen_clicks::turnWheelThroughWindow(box, box->rect().center(), 1);
+
+        EXPECT_NE(c.value(box), before);
+        EXPECT_EQ(area->verticalScrollBar()->value(), down);
+        closeAll();
+    }
+}
 
 TEST_F(AddReservationOnASmallScreen, AClickOnTheShownHalfOfAControlPressesIt)
 {

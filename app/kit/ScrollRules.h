@@ -1,0 +1,37 @@
+#pragma once
+// When a window scrolls, for every window of the program, installed once with one
+// program-wide filter when the main window's child windows, the first child
+// window or a top-level window that scrolls its entries is made:
+//
+// - The focus brought by the keyboard comes into view. When Tab, Shift+Tab,
+//   Enter, an access key, a shortcut, a window that opens or the code after a
+//   message box moves the focus, the control that takes it is scrolled into view
+//   in every scroll area of its window and in the MDI area that shows its window.
+// - A click scrolls nothing: neither its own focus change nor any focus that code
+//   moves while the window handles the press, release or double click (copying a
+//   clicked row into the boxes, say), so that the clicked control stays under
+//   the pointer. The click is handled until its event is done or a message box
+//   asks the user meanwhile: the box to fix after a validation box comes into view.
+// - A focus that comes back to the control that had it, from the menu bar, a
+//   menu or a drop-down list, scrolls nothing.
+// - The wheel scrolls. A drop-down list, a date box or any other box that steps a
+//   value with the wheel steps it only while it holds the keyboard focus, and the
+//   wheel never gives it the focus; otherwise the wheel goes on to what holds the
+//   box: the window's own scroll area or the main window's area. Lists and text
+//   boxes scroll their own rows and lines.
+
+namespace kit {
+
+void installScrollRules();
+
+// A message box shows: the click being handled, if any, is over. The window
+// kit's boxes call it; the event loop that a box runs tells the rules as well.
+void noteMessageBox();
+
+// How far a view of length pixels scrolls so that the span [from, to) of its
+// content, measured from the view's start, shows whole: 0 when it does; towards
+// the span otherwise, with some room around it where the view has that room,
+// else by the least move; a span longer than the view shows its start.
+int scrollBy(int from, int to, int length);
+
+}  // namespace kit
