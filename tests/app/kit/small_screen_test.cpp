@@ -162,6 +162,24 @@ TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsT
     }
 }
 
+TEST_F(UpdateReservationOnASmallScreen, TheFocusBackFromTheMenuBarLeavesTheAreaWhereItWas)
+{
+    auto* window = openByMenu<frmUpdateBooking>("mnuUtilsUpdateBooking");
+    ASSERT_NE(window, nullptr);
+    QTextEdit* notes = window->editor()->rtBox[2];
+    notes->setFocus();
+    scrollHome(area);  // as the user's scroll bar leaves it
+    ASSERT_FALSE(inView(notes, area->viewport()));
+
+    QTest::keyClick(notes, Qt::Key_F10);
+    ASSERT_NE(QApplication::focusWidget(), notes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    ASSERT_EQ(QApplication::focusWidget(), notes);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+    EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+    closeAll();
+}
 
 TEST_F(UpdateReservationOnASmallScreen, AClickOnAReservationRowLeavesTheWindowWhereItWasAndTakesTheRow)
 {
