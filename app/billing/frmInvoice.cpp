@@ -44,6 +44,9 @@ enum Box : int {
     boxBalanceDue = 16, boxDescription = 17,
 };
 
+// The figures, each worked out from the one before.
+enum Figure : int { figureSubTotal, figureTotal, figureBalanceDue };
+
 void showNotSaved()
 {
     kit::windowMsgBox(QStringLiteral("Invoice Record was NOT Saved! "), msgbox::vbCritical + msgbox::vbOKOnly,
@@ -292,6 +295,10 @@ void frmInvoice::connectSignals()
     connect(cmdCancel, &QPushButton::clicked, this, &frmInvoice::clear);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
+    figures_.add([this] { return workOutSubTotal(); }, {lblData[0], lblData[1]});
+    figures_.add([this] { return workOutTotal(); }, {lblData[2]});
+    figures_.add([this] { return workOutBalanceDue(); }, {txtBox[boxBalanceDue]});
+
     kit::onListClick(lvClients, [this] { takeClient(); });
     kit::onListCharacterKey(lvClients, [this] { takeClient(); });
 
@@ -384,20 +391,11 @@ bool frmInvoice::CheckInvoiceTotal()
     return false;
 }
 
-bool frmInvoice::showSubTotal()
-{
-    if (workOutSubTotal())
-        return true;
-    lblData[2]->clear();
-    txtBox[boxBalanceDue]->clear();
-    return false;
-}
-
 bool frmInvoice::workOutSubTotal()
 {
-    // A refused figure leaves no earlier result in view.
-    lblData[0]->clear();
-    lblData[1]->clear();
+    if (!CheckNumericFields(boxFee, boxTraining))
+        return false;
+    FillEmptyAmounts();
     struct Typed {
         int box;
         const char* what;
@@ -434,17 +432,10 @@ bool frmInvoice::workOutSubTotal()
     return true;
 }
 
-bool frmInvoice::showTotal()
-{
-    if (workOutTotal())
-        return true;
-    txtBox[boxBalanceDue]->clear();
-    return false;
-}
-
 bool frmInvoice::workOutTotal()
 {
-    lblData[2]->clear();
+    if (!CheckNumericFields(boxBalance, boxBalance))
+        return false;
     Money invoiceTotal = amountOf(lblData[0]->text()) + amountOf(lblData[1]->text());
     if (!txtBox[boxBalance]->text().isEmpty()) {
         const Money balance = amountOf(txtBox[boxBalance]->text());
@@ -459,9 +450,10 @@ bool frmInvoice::workOutTotal()
     return true;
 }
 
-bool frmInvoice::showBalanceDue()
+bool frmInvoice::workOutBalanceDue()
 {
-    txtBox[boxBalanceDue]->clear();
+    if (!CheckNumericFields(boxPaid, boxPaid))
+        return false;
     Money balance = amountOf(lblData[2]->text());
     if (!txtBox[boxPaid]->text().isEmpty()) {
         const Money paid = amountOf(txtBox[boxPaid]->text());
@@ -479,26 +471,19 @@ bool frmInvoice::showBalanceDue()
 void frmInvoice::subTotal()
 {
     kit::TrimFields(this);
-    if (!CheckNumericFields(boxFee, boxTraining))
-        return;
-    FillEmptyAmounts();
-    showSubTotal();
+    figures_.workOut(figureSubTotal);
 }
 
 void frmInvoice::total()
 {
     kit::TrimFields(this);
-    if (!CheckNumericFields(boxBalance, boxBalance))
-        return;
-    showTotal();
+    figures_.workOut(figureTotal);
 }
 
 void frmInvoice::balanceDue()
 {
     kit::TrimFields(this);
-    if (!CheckNumericFields(boxPaid, boxPaid))
-        return;
-    showBalanceDue();
+    figures_.workOut(figureBalanceDue);
 }
 
 void frmInvoice::clear()
@@ -525,11 +510,8 @@ void frmInvoice::save()
     // What is stored is worked out again from the boxes as they stand.
     kit::showHourglass();
     kit::TrimFields(this);
-    if (!CheckNumericFields(boxFee, boxPaid))
-        return;
-    FillEmptyAmounts();
     // Each figure stored crosses into the library exactly, or Save stops at it.
-    if (!showSubTotal() || !showTotal() || !showBalanceDue())
+    if (!figures_.workOutAll())
         return;
     if (!CheckInvoiceTotal())
         return;

@@ -8,6 +8,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/LibraryObject.h"
+#include "app/kit/WorkedOutFigures.h"
 #include "app/shell/modGlobal.h"
 
 class QLabel;
@@ -72,17 +73,18 @@ private:
     void FillEmptyAmounts();
     bool CheckInvoiceTotal();
 
-    // The three figures, worked out from boxes that passed the check. False,
-    // with no result written, when an amount read or worked out would not reach
-    // the library as itself: its message is shown and its box has the focus.
-    // A refused figure also empties the figures worked out from it (Sub Total:
-    // the total and the balance due; Total: the balance due).
-    bool showSubTotal();
-    bool showTotal();
-    bool showBalanceDue();
+    // The three figures, each from the boxes it reads and the figure before it.
+    // False, with no result written, when a box it reads holds no amount or an
+    // amount read or worked out would not reach the library as itself: its
+    // message is shown and its box has the focus. figures_ then empties the
+    // refused figure and those worked out from it.
     bool workOutSubTotal();
     bool workOutTotal();
+    bool workOutBalanceDue();
 
     void storeInvoice();
     void PrintInvoice(const QString& key);
+
+    // Sub total and tax, invoice total, balance due, in that order.
+    kit::WorkedOutFigures figures_;
 };

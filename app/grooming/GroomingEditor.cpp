@@ -50,6 +50,9 @@ constexpr int kFeetOther = 11;
 
 constexpr long kOverflow = 6;
 
+// The figures, the total worked out from the sub total and tax.
+enum Figure : int { figureSubTotal, figureTotal };
+
 QLabel* caption(const QString& text, QWidget* parent)
 {
     return new QLabel(text, parent);
@@ -390,6 +393,8 @@ void GroomingEditor::connectSignals()
     connect(cboBox[0], &QComboBox::currentIndexChanged, this, &GroomingEditor::followClient);
     connect(chkBox[kBodyOther], &QCheckBox::toggled, this, [this](bool set) { showDetails(0, set); });
     connect(chkBox[kFeetOther], &QCheckBox::toggled, this, [this](bool set) { showDetails(1, set); });
+    figures_.add([this] { return workOutSubTotal(); }, {txtBox[17], lblTax});
+    figures_.add([this] { return workOutTotal(); }, {txtBox[18]});
     // An amount refused keeps the focus in its box.
     connect(cmdSubTotal, &QPushButton::clicked, this, [this] {
         if (computeSubTotal())
@@ -466,6 +471,21 @@ void GroomingEditor::showDetails(int which, bool shown)
 
 bool GroomingEditor::computeSubTotal()
 {
+    return figures_.workOut(figureSubTotal);
+}
+
+bool GroomingEditor::computeTotal()
+{
+    return figures_.workOut(figureTotal);
+}
+
+bool GroomingEditor::computeTotals()
+{
+    return figures_.workOutAll();
+}
+
+bool GroomingEditor::workOutSubTotal()
+{
     kit::Money sum;
     for (int i = kFirstFee; i <= kLastFee; ++i) {
         if (!kit::isNumeric(txtBox[i]->text()))
@@ -489,7 +509,7 @@ bool GroomingEditor::computeSubTotal()
     return true;
 }
 
-bool GroomingEditor::computeTotal()
+bool GroomingEditor::workOutTotal()
 {
     // The amounts as shown, each already in cents.
     const auto shown = [](const QString& text) { return kit::Money::parse(text).value_or(kit::Money()); };
@@ -498,11 +518,6 @@ bool GroomingEditor::computeTotal()
         return false;
     txtBox[18]->setText(kit::formatMoney(total));
     return true;
-}
-
-bool GroomingEditor::computeTotals()
-{
-    return computeSubTotal() && computeTotal();
 }
 
 GroomingRecord GroomingEditor::record() const

@@ -19,6 +19,7 @@
 // The client list keeps each client's key and home telephone as hidden values
 // of its entries (app/kit/HiddenValues.h), so they follow its selection.
 
+#include "app/kit/WorkedOutFigures.h"
 #include "library/Woofinch.h"
 
 #include <QWidget>
@@ -89,10 +90,10 @@ public:
 
     // Sub Total and tax from the fee boxes, each fee at the cents it shows; a
     // box that is empty or no number adds nothing. A fee, sub total or tax that
-    // would not reach the library as itself is refused before anything is
-    // shown: its message, the focus on its box, and false.
+    // would not reach the library as itself is refused: its message, the focus
+    // on its box, the sub total, tax and total emptied, and false.
     bool computeSubTotal();
-    // Total from the Sub Total and tax as shown; refused as above.
+    // Total from the Sub Total and tax as shown; refused as above, emptying the total.
     bool computeTotal();
     // Both, as a save needs them; false when one was refused.
     bool computeTotals();
@@ -126,10 +127,14 @@ private:
     void connectSignals();
     void createEnterChain();
     void followClient();
+    bool workOutSubTotal();
+    bool workOutTotal();
 
     const EditorForm form_;
     QHBoxLayout* bottomRow_ = nullptr;
     QLabel* lblTimeOut_ = nullptr;
+    // Sub total and tax, then total.
+    kit::WorkedOutFigures figures_;
 };
 
 // Offers the appointment's grooming sheet after a save: the window's question,

@@ -100,29 +100,49 @@ TEST_F(InvoiceAmountsTest, TheCalculationsRefuseWhatTheyCouldNotStore)
     EXPECT_EQ(focused(), window->cmdTotal);
 }
 
-// A refused figure leaves no earlier result in view, so Save never names a
-// figure other than the one shown.
+// A refused figure, whatever the reason, leaves neither itself nor any figure
+// worked out from it in view, so no later figure is built on an old one and
+// Save never names a figure other than the one shown.
 TEST_F(InvoiceAmountsTest, ARefusedCalculationClearsTheFigureItWouldHaveSet)
 {
+    const auto tooLarge = [](const char* what) { return kit::tooLargeMessage(QString::fromLatin1(what)).toStdString(); };
+    const std::string nonNumeric = "Non-Numeric characters found in fields requiring numbers only! ";
+    const auto subTotal = &frmInvoice::cmdSubTotal;
+    const auto total = &frmInvoice::cmdTotal;
+    const auto balanceDue = &frmInvoice::cmdBalanceDue;
+    const auto save = &frmInvoice::cmdSave;
     struct Case {
         const char* what;
         Typed typed;
         std::vector<QPushButton* frmInvoice::*> pressed;
-        const char* subject;
+        std::string prompt;
         QStringList results;  // sub total, tax, total, balance due
     };
     const Case cases[] = {
         // Nothing worked out from a refused sub total stays: not the total, not the balance due.
-        {"a fee", {{boxFee, "123456.78"}}, {&frmInvoice::cmdSubTotal}, "Daily Fee", {"", "", "", ""}},
-        {"the sub total", {{boxFee, "60000"}, {boxVet, "50000"}}, {&frmInvoice::cmdSubTotal}, "Sub Total",
+        {"a fee", {{boxFee, "123456.78"}}, {subTotal}, tooLarge("Daily Fee"), {"", "", "", ""}},
+        {"the sub total", {{boxFee, "60000"}, {boxVet, "50000"}}, {subTotal}, tooLarge("Sub Total"),
          {"", "", "", ""}},
+        {"a fee that is no number", {{boxVet, "5x"}}, {subTotal}, nonNumeric, {"", "", "", ""}},
+        {"days that are no number", {{boxDays, "two"}}, {subTotal}, nonNumeric, {"", "", "", ""}},
         // Nor the balance due worked out from a refused total.
-        {"the total", {{boxFee, "99999.99"}}, {&frmInvoice::cmdSubTotal, &frmInvoice::cmdTotal}, "Invoice Total",
+        {"the total", {{boxFee, "99999.99"}}, {subTotal, total}, tooLarge("Invoice Total"),
          {"99999.99", "7000.00", "", ""}},
-        {"the existing balance", {{boxBalance, "-100000"}}, {&frmInvoice::cmdTotal}, "Existing Account Balance",
+        {"the existing balance", {{boxBalance, "-100000"}}, {total}, tooLarge("Existing Account Balance"),
          {"12.35", "0.86", "", ""}},
-        {"the amount paid", {{boxPaid, "123456.78"}}, {&frmInvoice::cmdBalanceDue}, "Amount Paid",
+        {"an existing balance that is no number", {{boxBalance, "abc"}}, {total}, nonNumeric,
+         {"12.35", "0.86", "", ""}},
+        {"the amount paid", {{boxPaid, "123456.78"}}, {balanceDue}, tooLarge("Amount Paid"),
          {"12.35", "0.86", "13.21", ""}},
+        {"an amount paid that is no number", {{boxPaid, "abc"}}, {balanceDue}, nonNumeric,
+         {"12.35", "0.86", "13.21", ""}},
+        // Save works every figure out again and stops at the refused one.
+        {"a fee at Save", {{boxFee, "123456.78"}}, {save}, tooLarge("Daily Fee"), {"", "", "", ""}},
+        {"a fee that is no number at Save", {{boxVet, "abc"}}, {save}, nonNumeric, {"", "", "", ""}},
+        {"an existing balance that is no number at Save", {{boxFee, "20"}, {boxBalance, "abc"}}, {save}, nonNumeric,
+         {"20.00", "1.40", "", ""}},
+        {"an amount paid that is no number at Save", {{boxFee, "20"}, {boxPaid, "abc"}}, {save}, nonNumeric,
+         {"20.00", "1.40", "21.40", ""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,7 +159,8 @@ TEST_F(InvoiceAmountsTest, ARefusedCalculationClearsTheFigureItWouldHaveSet)
             (window->*button)->click();
 
         ASSERT_EQ(boxes.shown().size(), 1U);
-        EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+        EXPECT_EQ(boxes.last().prompt, c.prompt);
+        EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
         EXPECT_EQ(results(), c.results);
     }
     EXPECT_EQ(database.count("tblInvoices"), 0);

@@ -346,7 +346,6 @@ TEST_F(InvoiceTest, ANonNumberStopsTheCalculationThatReadsIt)
     take(kAnna);
     typeExample();
     workOut();
-    const QStringList before = results();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.box);
         const QString kept = window->txtBox[c.box]->text();
@@ -359,7 +358,6 @@ TEST_F(InvoiceTest, ANonNumberStopsTheCalculationThatReadsIt)
         EXPECT_EQ(prompts(), QStringList{kNonNumeric});
         EXPECT_EQ(boxes.last().style, kCritical);
         EXPECT_EQ(focused(), window->txtBox[c.box]);
-        EXPECT_EQ(results(), before);
         type(c.box, kept);
     }
 }

@@ -9,6 +9,7 @@
 #include "tests/app/grooming/GroomingTesting.h"
 
 #include <QDate>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -67,6 +68,11 @@ protected:
             editor().txtBox[box]->setText(QString::fromLatin1(text));
     }
     void save() { save_->click(); }
+    // The sub total, tax and total shown.
+    QStringList figures() const
+    {
+        return {editor().txtBox[kSubTotal]->text(), editor().lblTax->text(), editor().txtBox[kTotal]->text()};
+    }
     void closeAll()
     {
         area.closeAllSubWindows();
@@ -169,8 +175,6 @@ TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresN
             SCOPED_TRACE(std::string(form == Form::Add ? "add " : "update ") + c.what);
             start(form);
             type(c.fees);
-            const QString subTotal = editor().txtBox[kSubTotal]->text();
-            const QString total = editor().txtBox[kTotal]->text();
             const std::string before = allAmounts();
             boxes.clear();
             boxes.answerDefault();
@@ -182,12 +186,57 @@ TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresN
             EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
             EXPECT_EQ(focused(), editor().txtBox[c.box]);
             EXPECT_EQ(allAmounts(), before);
-            // A result refused is not shown, so never cut by its box.
-            if (c.box == kTotal)
-                EXPECT_NE(editor().txtBox[kSubTotal]->text(), subTotal);
-            else
-                EXPECT_EQ(editor().txtBox[kSubTotal]->text(), subTotal);
-            EXPECT_EQ(editor().txtBox[kTotal]->text(), total);
+        }
+    }
+}
+
+// A refused figure leaves neither itself nor what is worked out from it in
+// view: a refused sub total takes its tax and the total with it, a refused
+// total itself. A fee that is no number counts 0 and refuses nothing.
+TEST_F(GroomingAmountsTest, ARefusedFigureClearsTheFiguresWorkedOutFromIt)
+{
+    enum class Press { SubTotal, Total, Save };
+    struct Case {
+        const char* what;
+        Fees fees;
+        std::vector<Press> pressed;
+        const char* subject;
+        QStringList figures;  // sub total, tax, total
+    };
+    const Case cases[] = {
+        {"a fee", {{kBrushBath, "123456.78"}}, {Press::SubTotal}, "Brush / Bath", {"", "", ""}},
+        {"the sub total", {{kBrushBath, "60000"}, {kHotOil, "40000"}}, {Press::SubTotal}, "Sub Total", {"", "", ""}},
+        // 92592.59 and its tax 7407.41 reach 100000.00.
+        {"the total", {{kBrushBath, "92592.59"}, {kHotOil, "abc"}}, {Press::SubTotal, Press::Total}, "Total",
+         {"92592.59", "7407.41", ""}},
+        {"a fee at Save", {{kHotOil, "1e20"}}, {Press::Save}, "Hot Oil", {"", "", ""}},
+        {"the total at Save", {{kBrushBath, "92592.59"}, {kHotOil, ""}}, {Press::Save}, "Total",
+         {"92592.59", "7407.41", ""}},
+    };
+    for (const Form form : {Form::Add, Form::Update}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(form == Form::Add ? "add " : "update ") + c.what);
+            start(form);
+            editor().cmdSubTotal->click();
+            editor().cmdTotal->click();
+            ASSERT_EQ(figures(), (QStringList{"25.00", "2.00", "27.00"}));
+            type(c.fees);
+            const std::string before = allAmounts();
+            boxes.clear();
+            boxes.answerDefault();
+
+            for (const Press press : c.pressed) {
+                if (press == Press::Save)
+                    save();
+                else
+                    (press == Press::SubTotal ? editor().cmdSubTotal : editor().cmdTotal)->click();
+            }
+
+            ASSERT_EQ(boxes.shown().size(), 1U);
+            EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+            EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
+            EXPECT_EQ(figures(), c.figures);
+            EXPECT_EQ(allAmounts(), before);
         }
     }
 }
