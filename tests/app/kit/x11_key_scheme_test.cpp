@@ -5,6 +5,7 @@
 
 #include "app/kit/ChildWindow.h"
 #include "app/kit/ChildWindows.h"
+#include "tests/app/kit/QtApplication.h"
 
 #include <QApplication>
 #include <QKeySequence>
@@ -16,28 +17,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
-class X11Display : public testing::Environment {
-public:
-    void SetUp() override
-    {
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        application_ = std::make_unique<QApplication>(argc_, argv_);
-    }
-    void TearDown() override { application_.reset(); }
-
-private:
-    int argc_ = 1;
-    char name_[16] = "x11_key_scheme";
-    char* argv_[2] = {name_, nullptr};
-    std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] testing::Environment* const registered = testing::AddGlobalTestEnvironment(new X11Display);
+[[maybe_unused]] testing::Environment* const registered =
+    testing::AddGlobalTestEnvironment(new QtApplication(QtApplication::Settings{{"QT_QPA_PLATFORM", "xcb"}}));
 
 template <int N>
 class frmNumbered : public kit::ChildWindow {
