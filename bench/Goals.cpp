@@ -96,6 +96,23 @@ private:
     std::string error_;
 };
 
+// Tells whether a run reached the point where benchmarks would run, and stops
+// it there: with --benchmark_list_tests the library lists the names the filter
+// chooses instead, and never gets so far.
+class RunProbe : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override
+    {
+        reached_ = true;
+        return false;  // run nothing
+    }
+    void ReportRuns(const std::vector<Run>&) override {}
+    bool reached() const { return reached_; }
+
+private:
+    bool reached_ = false;
+};
+
 std::string loadAverage()
 {
     std::ifstream in("/proc/loadavg");
@@ -222,6 +239,9 @@ int runBenchmarks(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
+    RunProbe probe;
+    if (benchmark::RunSpecifiedBenchmarks(&probe) > 0 && !probe.reached())
+        return 0;  // the names are listed
     const std::string filterText = benchmark::GetBenchmarkFilter();
     std::optional<Filter> filter;
     try {

@@ -88,10 +88,13 @@ Installation& allOpen()
     return installation;
 }
 
-void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows)
+// Reads into `columns`, which the caller keeps across rounds as the library
+// keeps its recordsets' memory: a round fills memory mapped already.
+void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows,
+              bare::Columns& columns)
 {
     for (auto _ : state) {
-        const bare::Columns columns = bare::read(installation.file, kTestPassword, sql);
+        bare::read(installation.file, kTestPassword, sql, columns);
         if (columns.empty() || columns.front().rows() != rows) {
             state.SkipWithError("the bare read did not return every row");
             break;
@@ -115,7 +118,8 @@ void BM_LoadClients(benchmark::State& state)
 
 void BM_LoadClients_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), bench::statements::kClients, kClients);
+    static bare::Columns columns;
+    bareRead(state, someOpen(), bench::statements::kClients, kClients, columns);
 }
 
 void loadUpdateBookings(benchmark::State& state, const Installation& installation, long open)
@@ -138,7 +142,8 @@ void BM_LoadUpdateBookings(benchmark::State& state)
 
 void BM_LoadUpdateBookings_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings);
+    static bare::Columns columns;
+    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings, columns);
 }
 
 void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
@@ -148,7 +153,8 @@ void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
 
 void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
 {
-    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings);
+    static bare::Columns columns;
+    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings, columns);
 }
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder)
@@ -189,8 +195,12 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
                      });
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
     const std::filesystem::path file = databaseIn(folder);
-    return firstCall([&file] { bare::read(file, kTestPassword, "SELECT 1"); },
-                     [&file] { return bare::read(file, kTestPassword, bench::statements::kClients).front().rows(); });
+    bare::Columns columns;
+    return firstCall([&] { bare::read(file, kTestPassword, "SELECT 1", columns); },
+                     [&] {
+                         bare::read(file, kTestPassword, bench::statements::kClients, columns);
+                         return columns.front().rows();
+                     });
 });
 
 void timeFirstCall(benchmark::State& state, const char* task)

@@ -60,11 +60,16 @@ using plain::Shown;
 
 const window_bench::BareList kBookingList{
     {bench::statements::kClientNames, bench::statements::kVetNames, bench::statements::kUpdateBookings},
-    {{"BookingID"}, {"DayCare"}, {"Client"}, {"PetName"}, {"DogCat"}, {"Breed"}, {"Sex"}, {"Age"}, {"Vet"},
-     {"XtraText1"}, {"Rabies"}, {"Parvo"}, {"Distemper"}, {"Bordetella"}, {"HeartWorm"}, {"Fecal"},
-     {"AgvAnimals"}, {"AgvPeople"}, {"Bites"}, {"Hyper"}, {"Shy"}, {"Attention"}, {"Friendly"}, {"Seperate"},
-     {"ArriveDate", Shown::Date}, {"ArriveTime"}, {"DepartDate", Shown::Date}, {"DepartTime"}, {"RunCage"},
-     {"Medication"}, {"Feed"}, {"BookedBy"}, {"Notes"}, {"XtraSng2", Shown::Money}, {"Departed"}},
+    {{"BookingID", "Control"}, {"DayCare", "Day Care"}, {"Client", "Client"}, {"PetName", "Pet Name"},
+     {"DogCat", "Type"}, {"Breed", "Breed"}, {"Sex", "Sex"}, {"Age", "Age"}, {"Vet", "Veterinarian"},
+     {"XtraText1", "Vacs"}, {"Rabies", "Rabies"}, {"Parvo", "Parvo"}, {"Distemper", "Distemper"},
+     {"Bordetella", "Bordetella"}, {"HeartWorm", "Heart Worm"}, {"Fecal", "Dewormed"},
+     {"AgvAnimals", "Agressive / Animals"}, {"AgvPeople", "Agressive / People"}, {"Bites", "Bites"},
+     {"Hyper", "Hyper"}, {"Shy", "Shy"}, {"Attention", "Likes Attention"}, {"Friendly", "Friendly"},
+     {"Seperate", "Seperate"}, {"ArriveDate", "Arrive", Shown::Date}, {"ArriveTime", "Time"},
+     {"DepartDate", "Depart", Shown::Date}, {"DepartTime", "Time"}, {"RunCage", "Cage"}, {"Medication", "Medication"},
+     {"Feed", "Feed"}, {"BookedBy", "By"}, {"Notes", "Notes"}, {"XtraSng2", "D C Fee", Shown::Money},
+     {"Departed", "Departed"}},
 };
 
 const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWindow", database,
