@@ -1,7 +1,10 @@
 // The library's big list loads on a busy kennel, each beside a bare read of the
 // same rows from the same file through the engine's own interface into one
 // vector per column. Every member call opens the file, reads in one
-// transaction and closes it; so does the bare read.
+// transaction and closes it; so does the bare read. The library keeps its
+// recordsets' memory for the next load; the bare read keeps its vectors from
+// one call to the next, so that neither maps new pages a call and the
+// machine's load weighs on both alike.
 //
 // LoadClients is also timed as the first list a fresh process reads, beside the
 // bare read as the first of one: memory that a process maps once counts there.
