@@ -1,9 +1,10 @@
 // The list windows opened on a busy kennel, each beside a bare reference of the
 // same visible work (bench/WindowBenchmark.h): the statements its load runs read
-// from the file by the engine alone, then a plain QTreeWidget filled with the
-// cells plain Qt writes from the values read (compared with the window's before
-// timing) and shown in the main window's area the same way. Each measures the
-// load (library object, its loads, its lists filled) until the window shows.
+// from the file by the engine alone, then a plain QTreeWidget given the list's
+// header and the cells plain Qt writes from the values read in the system's
+// locale (both compared with the window's before timing), and shown in the main
+// window's area the same way. Each measures the load (library object, its loads,
+// its lists filled) until the window shows.
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)

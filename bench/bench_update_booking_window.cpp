@@ -3,8 +3,9 @@
 // veterinarians. Measures the load (library object, the three loads, the lists
 // filled) until the window shows in the main window's area, beside the bare
 // reference: the three loads' statements read by the engine alone, then a plain
-// QTreeWidget filled with the 5,000 rows of 35 cells plain Qt writes from the
-// values read (compared with the window's before timing) and shown there.
+// QTreeWidget given the list's header and the 5,000 rows of 35 cells plain Qt
+// writes from the values read in the system's locale (both compared with the
+// window's before timing), and shown there.
 //
 // Goal (bench/Goals.h): the window at most 1.5x the bare reference; under 500 ms
 // on a quiet machine, for information.
