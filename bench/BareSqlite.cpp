@@ -49,7 +49,7 @@ std::string rawKey(const std::filesystem::path& file, const std::string& passwor
 
 }  // namespace
 
-Columns read(const std::filesystem::path& file, const std::string& password, const std::string& sql)
+void read(const std::filesystem::path& file, const std::string& password, const std::string& sql, Columns& columns)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
@@ -68,9 +68,14 @@ Columns read(const std::filesystem::path& file, const std::string& password, con
         throw std::runtime_error(message);
     }
     const int count = sqlite3_column_count(statement);
-    Columns columns(static_cast<std::size_t>(count));
-    for (int c = 0; c < count; ++c)
-        columns[static_cast<std::size_t>(c)].name = sqlite3_column_name(statement, c);
+    columns.resize(static_cast<std::size_t>(count));
+    for (int c = 0; c < count; ++c) {
+        Column& column = columns[static_cast<std::size_t>(c)];
+        column.name = sqlite3_column_name(statement, c);
+        column.types.clear();
+        column.values.clear();
+        column.texts.clear();
+    }
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int c = 0; c < count; ++c) {
             Column& column = columns[static_cast<std::size_t>(c)];
@@ -89,7 +94,6 @@ Columns read(const std::filesystem::path& file, const std::string& password, con
     }
     sqlite3_finalize(statement);
     sqlite3_close(db);
-    return columns;
 }
 
 }  // namespace bare

@@ -24,8 +24,10 @@ using Columns = std::vector<Column>;
 
 // Opens the file (keyed with the password as the engine derives a key, the raw
 // key derived once a process, as the program does; an empty password leaves it
-// unencrypted), runs the statement, reads every row into its columns, and
-// closes the file.
-Columns read(const std::filesystem::path& file, const std::string& password, const std::string& sql);
+// unencrypted), runs the statement, reads every row into `columns` (OUT: one a
+// field, their memory kept from the read before, as the library keeps its
+// recordsets' memory), and closes the file. Throws std::runtime_error when the
+// file does not open or the statement does not compile.
+void read(const std::filesystem::path& file, const std::string& password, const std::string& sql, Columns& columns);
 
 }  // namespace bare

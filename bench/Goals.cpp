@@ -96,6 +96,23 @@ private:
     std::string error_;
 };
 
+// Tells whether a run reached the point where benchmarks would run, and stops
+// it there: with --benchmark_list_tests the library lists the names the filter
+// chooses instead, and never gets so far.
+class RunProbe : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override
+    {
+        reached_ = true;
+        return false;  // run nothing
+    }
+    void ReportRuns(const std::vector<Run>&) override {}
+    bool reached() const { return reached_; }
+
+private:
+    bool reached_ = false;
+};
+
 std::string loadAverage()
 {
     std::ifstream in("/proc/loadavg");
@@ -172,6 +189,20 @@ bool judge(const Goal& goal, RoundReporter& reporter)
     return met;
 }
 
+// Hands the chosen goals' benchmarks to the library: with --benchmark_list_tests
+// it lists their names, and the run is over; true then.
+bool onlyListed(const std::vector<std::size_t>& chosen)
+{
+    std::string names;
+    for (const std::size_t index : chosen) {
+        names += names.empty() ? "" : "|";
+        names += std::string(goals()[index].benchmark) + "|" + goals()[index].reference;
+    }
+    RunProbe probe;
+    benchmark::RunSpecifiedBenchmarks(&probe, "^(" + names + ")(/|$)");
+    return !probe.reached();
+}
+
 bool startsWith(const char* text, const char* start)
 {
     return std::strncmp(text, start, std::strlen(start)) == 0;
@@ -230,25 +261,29 @@ int runBenchmarks(int argc, char** argv)
         std::fprintf(stderr, "--benchmark_filter=%s is no regular expression\n", filterText.c_str());
         return 2;
     }
+    std::vector<std::size_t> chosen;
+    for (std::size_t index = 0; index < goals().size(); ++index) {
+        if (filter->chooses(goals()[index].benchmark) || filter->chooses(goals()[index].reference))
+            chosen.push_back(index);
+    }
+    if (chosen.empty()) {
+        std::fprintf(stderr, "no goal's benchmark matches %s\n", filterText.c_str());
+        return 0;
+    }
+    if (onlyListed(chosen))
+        return 0;
     // Each goal runs in a process of its own: what one leaves behind (caches, the
     // heap) does not weigh on the next, and a goal gives one verdict alone or
     // after the others.
     bool held = true;
-    bool anyChosen = false;
-    for (std::size_t index = 0; index < goals().size(); ++index) {
-        const Goal& goal = goals()[index];
-        if (!filter->chooses(goal.benchmark) && !filter->chooses(goal.reference))
-            continue;
-        anyChosen = true;
+    for (const std::size_t index : chosen) {
         std::vector<std::string> arguments{"/proc/self/exe", kGoalOption + std::to_string(index)};
         arguments.insert(arguments.end(), given.begin(), given.end());
         const int status = runProcess(arguments);
         if (status != 0 && status != 1)
-            std::printf("FAILED %s: its process did not end well\n", goal.benchmark);
+            std::printf("FAILED %s: its process did not end well\n", goals()[index].benchmark);
         held = held && status == 0;
     }
-    if (!anyChosen)
-        std::fprintf(stderr, "no goal's benchmark matches %s\n", filterText.c_str());
     return held ? 0 : 1;
 }
 

@@ -38,8 +38,9 @@ bool addChildTask(const char* name, ChildTask task);
 double runChildTask(const char* name, const std::string& argument);
 
 // Runs the goals whose benchmark or reference --benchmark_filter chooses (all
-// without one) and checks them; the program's exit status. Started for a task,
-// runs that task alone.
+// without one) and checks them; the program's exit status. With
+// --benchmark_list_tests it lists their benchmarks instead and ends well.
+// Started for a task, runs that task alone.
 int runBenchmarks(int argc, char** argv);
 
 }  // namespace bench

@@ -5,7 +5,6 @@
 
 #include <QDate>
 #include <QLocale>
-#include <QStringList>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -27,6 +26,25 @@ const bare::Column& columnNamed(const bare::Columns& columns, const char* field)
     return *found;
 }
 
+// The system's forms, read once a fill: numbers without grouping, the short
+// date form.
+class Forms {
+public:
+    Forms() : numbers_(QLocale::system()), shortDate_(numbers_.dateFormat(QLocale::ShortFormat))
+    {
+        numbers_.setNumberOptions(QLocale::OmitGroupSeparator);
+    }
+
+    QString number(double value) const { return numbers_.toString(value, 'f', QLocale::FloatingPointShortest); }
+    QString number(std::int64_t value) const { return numbers_.toString(static_cast<qlonglong>(value)); }
+    QString money(double amount) const { return numbers_.toString(amount, 'f', 2); }
+    QString date(QDate day) const { return numbers_.toString(day, shortDate_); }
+
+private:
+    QLocale numbers_;
+    QString shortDate_;
+};
+
 // A column read row after row: each text begins where the one before it ended.
 struct Source {
     const bare::Column* column;
@@ -34,28 +52,28 @@ struct Source {
     std::int64_t textStart = 0;
 };
 
-QString cellText(Source& source, std::size_t row, const QLocale& locale)
+QString cellText(Source& source, std::size_t row, const Forms& forms)
 {
     const bare::Column& column = *source.column;
     const std::int64_t value = column.values[row];
     switch (column.types[row]) {
     case SQLITE_INTEGER:
-        return source.shown == Shown::Money ? QString::number(static_cast<double>(value), 'f', 2)
-                                            : QString::number(value);
+        return source.shown == Shown::Money ? forms.money(static_cast<double>(value)) : forms.number(value);
     case SQLITE_FLOAT: {
         const double number = std::bit_cast<double>(value);
-        return source.shown == Shown::Money ? QString::number(number, 'f', 2)
-                                            : QString::number(number, 'f', QLocale::FloatingPointShortest);
+        return source.shown == Shown::Money ? forms.money(number) : forms.number(number);
     }
     case SQLITE_TEXT:
     case SQLITE_BLOB: {
         const char* text = column.texts.data() + source.textStart;
         const auto size = static_cast<qsizetype>(value - source.textStart);
         source.textStart = value;
-        if (source.shown == Shown::Date)
-            return locale.toString(QDate::fromString(QLatin1StringView(text, std::min<qsizetype>(size, 10)),
-                                                     Qt::ISODate),
-                                   QLocale::ShortFormat);
+        if (source.shown == Shown::Date) {
+            // A stored date-time begins with its day; text that names no day shows as it is.
+            const QDate day = QDate::fromString(QLatin1StringView(text, std::min<qsizetype>(size, 10)), Qt::ISODate);
+            if (day.isValid())
+                return forms.date(day);
+        }
         return QString::fromUtf8(text, size);
     }
     default:
@@ -65,12 +83,21 @@ QString cellText(Source& source, std::size_t row, const QLocale& locale)
 
 }  // namespace
 
+QStringList header(const Cells& cells)
+{
+    QStringList labels;
+    labels.reserve(static_cast<qsizetype>(cells.size()));
+    for (const Cell& cell : cells)
+        labels.append(QString::fromUtf8(cell.header));
+    return labels;
+}
+
 QList<QTreeWidgetItem*> items(const bare::Columns& columns, const Cells& cells)
 {
     std::vector<Source> sources;
     for (const Cell& cell : cells)
         sources.push_back({&columnNamed(columns, cell.field), cell.shown});
-    const QLocale locale = QLocale::system();
+    const Forms forms;
     const std::size_t rows = columns.empty() ? 0 : columns.front().rows();
     QList<QTreeWidgetItem*> made;
     made.reserve(static_cast<qsizetype>(rows));
@@ -78,7 +105,7 @@ QList<QTreeWidgetItem*> items(const bare::Columns& columns, const Cells& cells)
         QStringList texts;
         texts.reserve(static_cast<qsizetype>(sources.size()));
         for (Source& source : sources)
-            texts.append(cellText(source, row, locale));
+            texts.append(cellText(source, row, forms));
         made.append(new QTreeWidgetItem(texts));
     }
     return made;

@@ -49,44 +49,55 @@ ShownCells cellsOf(const QTreeWidget& list)
     return cells;
 }
 
-bare::Columns readAll(const testing_support::TempDatabase& database, const BareList& list)
+void readAll(const testing_support::TempDatabase& database, const BareList& list, bare::Columns& rows)
 {
-    bare::Columns last;
     for (const char* sql : list.reads)
-        last = bare::read(database.file(), testing_support::kTestPassword, sql);
-    return last;
+        bare::read(database.file(), testing_support::kTestPassword, sql, rows);
+}
+
+std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
+                            const std::vector<QStringList>& shown)
+{
+    QTreeWidget tree;
+    tree.setColumnCount(static_cast<int>(list.cells.size()));
+    bare::Columns rows;
+    readAll(database, list, rows);
+    tree.addTopLevelItems(plain::items(rows, list.cells));
+    const std::vector<QStringList> written = cellsOf(tree).rows;
+    if (written.size() != shown.size())
+        return "the reference shows " + std::to_string(written.size()) + " rows, the list " +
+               std::to_string(shown.size());
+    for (std::size_t row = 0; row < shown.size(); ++row) {
+        if (written[row] != shown[row])
+            return "row " + std::to_string(row) + " differs: the reference's \"" +
+                   written[row].join('|').toStdString() + "\", the list's \"" + shown[row].join('|').toStdString() +
+                   "\"";
+    }
+    return {};
 }
 
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown)
 {
-    QTreeWidget tree;
-    tree.setHeaderLabels(shown.header);
-    tree.addTopLevelItems(plain::items(readAll(database, list), list.cells));
-    const ShownCells written = cellsOf(tree);
-    if (written.rows.size() != shown.rows.size())
-        return "the reference shows " + std::to_string(written.rows.size()) + " rows, the window " +
-               std::to_string(shown.rows.size());
-    for (std::size_t row = 0; row < shown.rows.size(); ++row) {
-        if (written.rows[row] != shown.rows[row])
-            return "row " + std::to_string(row) + " differs: the reference's \"" +
-                   written.rows[row].join('|').toStdString() + "\", the window's \"" +
-                   shown.rows[row].join('|').toStdString() + "\"";
-    }
-    return {};
+    const QStringList header = plain::header(list.cells);
+    if (header != shown.header)
+        return "the header differs: the reference's \"" + header.join('|').toStdString() + "\", the window's \"" +
+               shown.header.join('|').toStdString() + "\"";
+    return cellsDifference(database, list, shown.rows);
 }
 
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
-                  const QStringList& header)
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)
 {
+    // Kept across rounds, as the library keeps its recordsets' memory.
+    static bare::Columns rows;
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
     for (auto _ : state) {
-        const bare::Columns columns = readAll(database, list);
+        readAll(database, list, rows);
         auto* tree = new QTreeWidget;
-        tree->setHeaderLabels(header);
-        tree->addTopLevelItems(plain::items(columns, list.cells));
+        tree->setHeaderLabels(plain::header(list.cells));
+        tree->addTopLevelItems(plain::items(rows, list.cells));
         area.addSubWindow(tree)->show();
         QCoreApplication::processEvents();
 

@@ -88,14 +88,19 @@ ShownCells shownCells(const testing_support::TempDatabase& database,
 
 // What a list window's bare reference reads and shows: the statements its load
 // runs, in its order, the last of them reading the list's rows; and the list's
-// cells, left to right.
+// columns, left to right.
 struct BareList {
     std::vector<const char*> reads;
     plain::Cells cells;
 };
 
-// Where the bare reference's cells differ from what the window's list shows
-// (`shown`); empty when they are the same.
+// Where the bare reference's cells differ from a list's rows (`shown`); empty
+// when they are the same.
+std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
+                            const std::vector<QStringList>& shown);
+
+// Where the bare reference's header or cells differ from what a window's list
+// shows (`shown`); empty when they are the same.
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown);
 
@@ -103,11 +108,11 @@ std::string differenceFrom(const testing_support::TempDatabase& database, const 
 // with the list's header and its cells written from the values read, shown in
 // an area, once an iteration: what the window shows, read and shown with
 // nothing of ours.
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
-                  const QStringList& header);
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list);
 
-// The bare read of the statements: the last one's columns.
-bare::Columns readAll(const testing_support::TempDatabase& database, const BareList& list);
+// The bare read of the statements into `rows` (OUT: the last one's columns),
+// reusing its storage.
+void readAll(const testing_support::TempDatabase& database, const BareList& list, bare::Columns& rows);
 
 // Times `fill` on a list `newList` makes, once an iteration; making the list and
 // deleting it are not timed.
@@ -137,7 +142,7 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
         if (!difference.empty())
             state.SkipWithError(difference.c_str());
         else
-            timeBareFill(state, database(), bare, shown.header);
+            timeBareFill(state, database(), bare);
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     return true;
 }
@@ -145,8 +150,8 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
 // Registers the pair `name` (an L of `columns` columns filled by `fill` from the
 // rows `load` read, once a process and untimed) and `name`_Plain (a plain
 // QTreeWidget filled with the items plain Qt writes from the same rows read
-// bare): a list's fill alone, neither shown. The plain fill is an error when its
-// cells are not the list's. Returns true like registerListWindow.
+// bare): a list's fill alone, neither shown, so no header is written. The plain
+// fill is an error when its cells are not the list's. Returns true like registerListWindow.
 template <class L>
 bool registerListFill(const char* name, const testing_support::TempDatabase& (*database)(),
                       ado::RecordsetPtr (kennel::Woofinch::*load)(),
@@ -173,16 +178,17 @@ bool registerListFill(const char* name, const testing_support::TempDatabase& (*d
         if (!*difference) {
             const auto list = newList();
             fill(*list, read());
-            *difference = differenceFrom(database(), bare, cellsOf(*list));
+            *difference = cellsDifference(database(), bare, cellsOf(*list).rows);
         }
         if (!(*difference)->empty()) {
             state.SkipWithError((*difference)->c_str());
             return;
         }
-        const bare::Columns rows = readAll(database(), bare);
-        timeFill(state, [columns] {
+        bare::Columns rows;
+        readAll(database(), bare, rows);
+        timeFill(state, [&bare] {
             auto tree = std::make_unique<QTreeWidget>();
-            tree->setColumnCount(columns);
+            tree->setHeaderLabels(plain::header(bare.cells));
             return tree;
         }, [&](QTreeWidget& tree) { tree.addTopLevelItems(plain::items(rows, bare.cells)); });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);

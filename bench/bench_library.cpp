@@ -1,7 +1,10 @@
 // The library's big list loads on a busy kennel, each beside a bare read of the
 // same rows from the same file through the engine's own interface into one
 // vector per column. Every member call opens the file, reads in one
-// transaction and closes it; so does the bare read.
+// transaction and closes it; so does the bare read. The library keeps its
+// recordsets' memory for the next load; the bare read keeps its vectors from
+// one call to the next, so that neither maps new pages a call and the
+// machine's load weighs on both alike.
 //
 // LoadClients is also timed as the first list a fresh process reads, beside the
 // bare read as the first of one: memory that a process maps once counts there.
@@ -88,10 +91,13 @@ Installation& allOpen()
     return installation;
 }
 
-void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows)
+// Reads into `columns`, which the caller keeps across rounds as the library
+// keeps its recordsets' memory: a round fills memory mapped already.
+void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows,
+              bare::Columns& columns)
 {
     for (auto _ : state) {
-        const bare::Columns columns = bare::read(installation.file, kTestPassword, sql);
+        bare::read(installation.file, kTestPassword, sql, columns);
         if (columns.empty() || columns.front().rows() != rows) {
             state.SkipWithError("the bare read did not return every row");
             break;
@@ -115,7 +121,8 @@ void BM_LoadClients(benchmark::State& state)
 
 void BM_LoadClients_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), bench::statements::kClients, kClients);
+    static bare::Columns columns;
+    bareRead(state, someOpen(), bench::statements::kClients, kClients, columns);
 }
 
 void loadUpdateBookings(benchmark::State& state, const Installation& installation, long open)
@@ -138,7 +145,8 @@ void BM_LoadUpdateBookings(benchmark::State& state)
 
 void BM_LoadUpdateBookings_Bare(benchmark::State& state)
 {
-    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings);
+    static bare::Columns columns;
+    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings, columns);
 }
 
 void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
@@ -148,7 +156,8 @@ void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
 
 void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
 {
-    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings);
+    static bare::Columns columns;
+    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings, columns);
 }
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder)
@@ -189,8 +198,12 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
                      });
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
     const std::filesystem::path file = databaseIn(folder);
-    return firstCall([&file] { bare::read(file, kTestPassword, "SELECT 1"); },
-                     [&file] { return bare::read(file, kTestPassword, bench::statements::kClients).front().rows(); });
+    bare::Columns columns;
+    return firstCall([&] { bare::read(file, kTestPassword, "SELECT 1", columns); },
+                     [&] {
+                         bare::read(file, kTestPassword, bench::statements::kClients, columns);
+                         return columns.front().rows();
+                     });
 });
 
 void timeFirstCall(benchmark::State& state, const char* task)

@@ -1,9 +1,10 @@
 // The list windows opened on a busy kennel, each beside a bare reference of the
 // same visible work (bench/WindowBenchmark.h): the statements its load runs read
-// from the file by the engine alone, then a plain QTreeWidget filled with the
-// cells plain Qt writes from the values read (compared with the window's before
-// timing) and shown in the main window's area the same way. Each measures the
-// load (library object, its loads, its lists filled) until the window shows.
+// from the file by the engine alone, then a plain QTreeWidget given the list's
+// header and the cells plain Qt writes from the values read in the system's
+// locale (both compared with the window's before timing), and shown in the main
+// window's area the same way. Each measures the load (library object, its loads,
+// its lists filled) until the window shows.
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)
@@ -100,34 +101,43 @@ using plain::Shown;
 
 const window_bench::BareList kClientList{
     {reads::kClients},
-    {{"CustID"}, {"FullName"}, {"LName"}, {"FName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"},
-     {"HPhone"}, {"OPhone"}, {"Email"}, {"Notes"}},
+    {{"CustID", "Acct No"}, {"FullName", "Client Name"}, {"LName", "Last Name"}, {"FName", "First Name"},
+     {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"}, {"State", "State/Prov"}, {"Zip", "Postal Code"},
+     {"HPhone", "Home Phone"}, {"OPhone", "Other Phone"}, {"Email", "Email Address"}, {"Notes", "Notes"}},
 };
 const window_bench::BareList kPaymentHistoryList{
     {reads::kClients},
-    {{"CustID"}, {"FullName"}, {"Add1"}, {"City"}, {"State"}},
+    {{"CustID", "Client No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"City", "City"}, {"State", "State/Prov"}},
 };
 const window_bench::BareList kPaymentsList{
     {reads::kClientsPastDue},
-    {{"CustID"}, {"BalDue", Shown::Money}, {"FullName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"}},
+    {{"CustID", "Account No."}, {"BalDue", "Balance Due", Shown::Money}, {"FullName", "Client"}, {"Add1", "Address"},
+     {"Add2", "Address"}, {"City", "City"}, {"State", "State"}, {"Zip", "Zip"}},
 };
 const window_bench::BareList kInvoiceList{
     {reads::kInvoiceClients},
-    {{"CustID"}, {"FullName"}, {"Add1"}, {"Add2"}, {"City"}, {"State"}, {"Zip"}, {"BalDue", Shown::Money},
-     {"SmallDogFee", Shown::Money}, {"MediumDogFee", Shown::Money}, {"LargeDogFee", Shown::Money},
-     {"CatFee", Shown::Money}, {"Notes"}, {"XtraSng2", Shown::Money}, {"XtraText1"}},
+    {{"CustID", "Account No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"},
+     {"State", "State"}, {"Zip", "Zip Code"}, {"BalDue", "Balance", Shown::Money},
+     {"SmallDogFee", "SmallDog Fee", Shown::Money}, {"MediumDogFee", "Medium Dog Fee", Shown::Money},
+     {"LargeDogFee", "Large Dog Fee", Shown::Money}, {"CatFee", "Cat Fee", Shown::Money}, {"Notes", "Notes"},
+     {"XtraSng2", "Day Care Fee", Shown::Money}, {"XtraText1", "DayCare"}},
 };
 const window_bench::BareList kGroomList{
     {reads::kClientNames, reads::kGrooms},
-    {{"GroomID"}, {"Customer"}, {"PetName"}, {"GroomCode"}, {"Phone1"}, {"DateIn", Shown::Date}, {"TimeIn"},
-     {"BrushBath", Shown::Money}, {"BrushOnly", Shown::Money}, {"Matt", Shown::Money}, {"Oil", Shown::Money},
-     {"FaceFeetTail", Shown::Money}, {"MedBath", Shown::Money}, {"Flea", Shown::Money}, {"Teeth", Shown::Money},
-     {"Nails", Shown::Money}, {"Transport", Shown::Money}, {"BasicCut", Shown::Money},
-     {"StandardCut", Shown::Money}, {"ShowCut", Shown::Money}, {"SpecialCut", Shown::Money},
-     {"OtherFee", Shown::Money}, {"Notes"}, {"LegsScissors"}, {"LegsDeMat"}, {"LegsBands"}, {"BodyBands"},
-     {"BodyPoms"}, {"BodyOther"}, {"OtherBody"}, {"FaceClean"}, {"FaceMustache"}, {"FaceGoatee"},
-     {"FeetPretty"}, {"FeetRound"}, {"FeetOther"}, {"OtherFeet"}, {"Tail"}, {"Ears"}, {"RegBlade"},
-     {"StripBlade"}, {"TimeOut"}, {"Groomer"}, {"Breed"}},
+    {{"GroomID", "Control"}, {"Customer", "Customer"}, {"PetName", "Pet Name"}, {"GroomCode", "Code"},
+     {"Phone1", "Telephone"}, {"DateIn", "Date In", Shown::Date}, {"TimeIn", "Time In"},
+     {"BrushBath", "Brush/Bath", Shown::Money}, {"BrushOnly", "Brush", Shown::Money}, {"Matt", "Matt", Shown::Money},
+     {"Oil", "Oil", Shown::Money}, {"FaceFeetTail", "Face/Feet/tail", Shown::Money},
+     {"MedBath", "Med Bath", Shown::Money}, {"Flea", "Flea Bath", Shown::Money}, {"Teeth", "Teeth", Shown::Money},
+     {"Nails", "Nails", Shown::Money}, {"Transport", "Transport", Shown::Money},
+     {"BasicCut", "Basic Cut", Shown::Money}, {"StandardCut", "Standard Cut", Shown::Money},
+     {"ShowCut", "Show Cut", Shown::Money}, {"SpecialCut", "Special Cut", Shown::Money},
+     {"OtherFee", "Other", Shown::Money}, {"Notes", "Notes"}, {"LegsScissors", "Scissor"}, {"LegsDeMat", "De-Mat"},
+     {"LegsBands", "Bands"}, {"BodyBands", "Bands"}, {"BodyPoms", "Pom"}, {"BodyOther", "Other"},
+     {"OtherBody", "Other"}, {"FaceClean", "Clean"}, {"FaceMustache", "Mustache"}, {"FaceGoatee", "Beard"},
+     {"FeetPretty", "Standard"}, {"FeetRound", "Round"}, {"FeetOther", "Other"}, {"OtherFeet", "Other"},
+     {"Tail", "Tail"}, {"Ears", "Ears"}, {"RegBlade", "R-Blade"}, {"StripBlade", "O-Blade"}, {"TimeOut", "Time Out"},
+     {"Groomer", "Groomer"}, {"Breed", "Breed"}},
 };
 
 const bool registered =

@@ -45,8 +45,11 @@ void BM_MemberCall(benchmark::State& state)
 
 void BM_MemberCall_KeyedBareRead(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql));
+    static bare::Columns columns;  // kept across rounds, as the library keeps its recordsets' memory
+    for (auto _ : state) {
+        bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql, columns);
+        benchmark::DoNotOptimize(columns);
+    }
 }
 
 const bool goals = bench::addGoals({{"BM_MemberCall", "BM_MemberCall_KeyedBareRead", 1.5, 1}});

@@ -3,8 +3,9 @@
 // veterinarians. Measures the load (library object, the three loads, the lists
 // filled) until the window shows in the main window's area, beside the bare
 // reference: the three loads' statements read by the engine alone, then a plain
-// QTreeWidget filled with the 5,000 rows of 35 cells plain Qt writes from the
-// values read (compared with the window's before timing) and shown there.
+// QTreeWidget given the list's header and the 5,000 rows of 35 cells plain Qt
+// writes from the values read in the system's locale (both compared with the
+// window's before timing), and shown there.
 //
 // Goal (bench/Goals.h): the window at most 1.5x the bare reference; under 500 ms
 // on a quiet machine, for information.
@@ -60,11 +61,16 @@ using plain::Shown;
 
 const window_bench::BareList kBookingList{
     {bench::statements::kClientNames, bench::statements::kVetNames, bench::statements::kUpdateBookings},
-    {{"BookingID"}, {"DayCare"}, {"Client"}, {"PetName"}, {"DogCat"}, {"Breed"}, {"Sex"}, {"Age"}, {"Vet"},
-     {"XtraText1"}, {"Rabies"}, {"Parvo"}, {"Distemper"}, {"Bordetella"}, {"HeartWorm"}, {"Fecal"},
-     {"AgvAnimals"}, {"AgvPeople"}, {"Bites"}, {"Hyper"}, {"Shy"}, {"Attention"}, {"Friendly"}, {"Seperate"},
-     {"ArriveDate", Shown::Date}, {"ArriveTime"}, {"DepartDate", Shown::Date}, {"DepartTime"}, {"RunCage"},
-     {"Medication"}, {"Feed"}, {"BookedBy"}, {"Notes"}, {"XtraSng2", Shown::Money}, {"Departed"}},
+    {{"BookingID", "Control"}, {"DayCare", "Day Care"}, {"Client", "Client"}, {"PetName", "Pet Name"},
+     {"DogCat", "Type"}, {"Breed", "Breed"}, {"Sex", "Sex"}, {"Age", "Age"}, {"Vet", "Veterinarian"},
+     {"XtraText1", "Vacs"}, {"Rabies", "Rabies"}, {"Parvo", "Parvo"}, {"Distemper", "Distemper"},
+     {"Bordetella", "Bordetella"}, {"HeartWorm", "Heart Worm"}, {"Fecal", "Dewormed"},
+     {"AgvAnimals", "Agressive / Animals"}, {"AgvPeople", "Agressive / People"}, {"Bites", "Bites"},
+     {"Hyper", "Hyper"}, {"Shy", "Shy"}, {"Attention", "Likes Attention"}, {"Friendly", "Friendly"},
+     {"Seperate", "Seperate"}, {"ArriveDate", "Arrive", Shown::Date}, {"ArriveTime", "Time"},
+     {"DepartDate", "Depart", Shown::Date}, {"DepartTime", "Time"}, {"RunCage", "Cage"}, {"Medication", "Medication"},
+     {"Feed", "Feed"}, {"BookedBy", "By"}, {"Notes", "Notes"}, {"XtraSng2", "D C Fee", Shown::Money},
+     {"Departed", "Departed"}},
 };
 
 const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWindow", database,
