@@ -66,6 +66,20 @@ struct Move {
 };
 const Move kMoves[] = {{"Enter", Qt::Key_Return}, {"Tab", Qt::Key_Tab}};
 
+// With the view scrolled home, the move from one box leads to the next, out of
+// sight until then, and brings it into view.
+void expectMoveBringsIntoView(const Move& move, QAbstractScrollArea* scroller, QWidget* from, QWidget* to)
+{
+    from->setFocus();
+    scrollHome(scroller);
+    ASSERT_FALSE(inView(to, scroller->viewport()));
+
+    QTest::keyClick(from, move.key);
+
+    ASSERT_EQ(QApplication::focusWidget(), to);
+    EXPECT_TRUE(inView(to, scroller->viewport()));
+}
+
 class FirstRunProfileOnASmallScreen : public profile_testing::ProfileWindowTest {};
 
 TEST_F(FirstRunProfileOnASmallScreen, EnterOrTabIntoTheCatFeeOutOfSightScrollsItIntoView)
@@ -77,16 +91,8 @@ TEST_F(FirstRunProfileOnASmallScreen, EnterOrTabIntoTheCatFeeOutOfSightScrollsIt
         present(window);
         auto* scroller = window.findChild<QScrollArea*>();
         ASSERT_NE(scroller, nullptr);  // the window does not fit
-        QLineEdit* largeDog = window.editor()->txtBox[10];
-        QLineEdit* cat = window.editor()->txtBox[11];  // right of the dog fees, past the view
-        largeDog->setFocus();
-        scrollHome(scroller);
-        ASSERT_FALSE(inView(cat, scroller->viewport()));
-
-        QTest::keyClick(largeDog, move.key);
-
-        ASSERT_EQ(QApplication::focusWidget(), cat);
-        EXPECT_TRUE(inView(cat, scroller->viewport()));
+        // The cat fee stands right of the dog fees, past the view.
+        expectMoveBringsIntoView(move, scroller, window.editor()->txtBox[10], window.editor()->txtBox[11]);
     }
 }
 
@@ -148,16 +154,8 @@ TEST_F(UpdateReservationOnASmallScreen, EnterOrTabIntoTheNotesOutOfSightScrollsT
         SCOPED_TRACE(move.how);
         auto* window = openByMenu<frmUpdateBooking>("mnuUtilsUpdateBooking");
         ASSERT_NE(window, nullptr);
-        QLineEdit* bookedBy = window->editor()->txtBox[6];
-        QTextEdit* notes = window->editor()->rtBox[2];
-        bookedBy->setFocus();
-        scrollHome(area);
-        ASSERT_FALSE(inView(notes, area->viewport()));
-
-        QTest::keyClick(bookedBy, move.key);
-
-        ASSERT_EQ(QApplication::focusWidget(), notes);
-        EXPECT_TRUE(inView(notes, area->viewport()));
+        // From Booked By to the notes below it.
+        expectMoveBringsIntoView(move, area, window->editor()->txtBox[6], window->editor()->rtBox[2]);
         closeAll();
     }
 }
