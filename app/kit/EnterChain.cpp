@@ -1,5 +1,7 @@
 #include "EnterChain.h"
 
+#include "ScrollRules.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -7,15 +9,12 @@
 #include <QTextEdit>
 
 namespace kit {
+namespace {
 
-void giveFocus(QWidget* target, FocusForm form)
+void placeCaret(QWidget* target, FocusForm form)
 {
-    if (!target || !target->isVisible() || !target->isEnabled())
-        return;
-    target->setFocus(Qt::OtherFocusReason);
     if (form == FocusForm::Only)
         return;
-
     QWidget* box = target;
     if (auto* combo = qobject_cast<QComboBox*>(target))
         box = combo->lineEdit();  // none for a drop-down list: focus alone
@@ -33,6 +32,19 @@ void giveFocus(QWidget* target, FocusForm form)
         }
         text->setTextCursor(cursor);
     }
+}
+
+}  // namespace
+
+void giveFocus(QWidget* target, FocusForm form)
+{
+    if (!target || !target->isVisible() || !target->isEnabled())
+        return;
+    const bool held = target->hasFocus();
+    target->setFocus(Qt::OtherFocusReason);
+    placeCaret(target, form);
+    if (held)  // no focus event brings it into view
+        focusGivenAgain(target);
 }
 
 EnterChain::EnterChain(QWidget* window, FocusForm form) : QObject(window), form_(form) {}

@@ -2,6 +2,7 @@
 
 #include "ChildWindow.h"
 #include "CommandButton.h"
+#include "ScrollRules.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,7 +51,11 @@ QWidget* accessKeyControl(const ChildWindow* window, const QKeySequence& key)
 void press(QWidget* control)
 {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        label->buddy()->setFocus(Qt::ShortcutFocusReason);
+        QWidget* box = label->buddy();
+        const bool held = box->hasFocus();
+        box->setFocus(Qt::ShortcutFocusReason);
+        if (held)  // no focus event brings it into view
+            focusGivenAgain(box);
         return;
     }
     if (qobject_cast<CommandButton*>(control) && commandRunning(commandWindow(control)))

@@ -1,14 +1,18 @@
 #include "ScrollRules.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWidget>
 
 #include <algorithm>
@@ -19,6 +23,25 @@ namespace {
 // The room shown around a control scrolled into view, as QScrollArea shows it.
 constexpr int kContext = 50;
 
+// Set on a window from the moment it shows until the focus first comes into it.
+constexpr char kOpening[] = "kitScrollOpening";
+
+// How much of a control a scroll brings into view.
+enum class Reach {
+    Whole,       // the whole control: the keyboard moved the focus to it
+    KeyPoint,    // only where its key point does not show: the whole control where
+                 // the view has room for it, else its key point
+    FromCorner,  // the window's top-left corner with the key point where the view
+                 // has room for both, else the key point: the window opens
+};
+
+// One axis of a place, in a view's coordinates.
+struct Span {
+    int from;
+    int to;
+    [[nodiscard]] bool fitsIn(int length) const { return to - from <= length; }
+};
+
 // The areas that scroll whole controls or windows by the pixel; item views and
 // text boxes scroll their own rows and lines.
 bool scrollsControls(const QAbstractScrollArea* area)
@@ -26,35 +49,74 @@ bool scrollsControls(const QAbstractScrollArea* area)
     return qobject_cast<const QScrollArea*>(area) || qobject_cast<const QMdiArea*>(area);
 }
 
-// The whole control with some room around it, not only its caret as
-// QScrollArea::ensureWidgetVisible would show.
-void showIn(QAbstractScrollArea* area, const QWidget* control)
+// Where a key works in the control, in its own coordinates: the current row of a
+// list, the caret of a box; never outside the control.
+QRect keyPoint(const QWidget* control)
 {
-    const QRect place(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+    QRect point;
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(control))
+        point = list->visualRect(list->currentIndex()).translated(list->viewport()->pos());
+    else if (const auto* notes = qobject_cast<const QTextEdit*>(control))
+        point = notes->cursorRect().translated(notes->viewport()->pos());
+    else
+        point = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    point = point.intersected(control->rect());
+    return point.isEmpty() ? control->rect() : point;
+}
+
+// How far one axis of a view of length pixels scrolls.
+int moveFor(Reach reach, Span control, Span point, int windowStart, int length)
+{
+    switch (reach) {
+    case Reach::Whole:
+        return scrollBy(control.from, control.to, length);
+    case Reach::KeyPoint:
+        if (scrollBy(point.from, point.to, length) == 0)
+            return 0;
+        return control.fitsIn(length) ? scrollBy(control.from, control.to, length) : scrollBy(point.from, point.to, length);
+    case Reach::FromCorner: {
+        const Span corner{std::min(windowStart, point.from), point.to};
+        return corner.fitsIn(length) ? scrollBy(corner.from, corner.to, length) : scrollBy(point.from, point.to, length);
+    }
+    }
+    return 0;
+}
+
+// Scrolls the area so that the control shows as reach asks; part is what holds
+// the control in the area's viewport: a child window, or the entries of a window.
+void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* control, Reach reach)
+{
+    const QWidget* viewport = area->viewport();
+    const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const QRect point = keyPoint(control).translated(place.topLeft());
+    const QRect window = part->geometry();
     QScrollBar* across = area->horizontalScrollBar();
     QScrollBar* down = area->verticalScrollBar();
-    across->setValue(across->value() + scrollBy(place.left(), place.left() + place.width(), area->viewport()->width()));
-    down->setValue(down->value() + scrollBy(place.top(), place.top() + place.height(), area->viewport()->height()));
+    across->setValue(across->value() + moveFor(reach, {place.left(), place.right() + 1},
+                                               {point.left(), point.right() + 1}, window.left(), viewport->width()));
+    down->setValue(down->value() + moveFor(reach, {place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
+                                           window.top(), viewport->height()));
 }
 
 // From the innermost area out, up to the control's window: a dialog over the main
 // window leaves the main window's area where it is.
-void scrollIntoView(QWidget* control)
+void scrollIntoView(QWidget* control, Reach reach)
 {
-    for (QWidget* inner = control; !inner->isWindow() && inner->parentWidget(); inner = inner->parentWidget()) {
-        auto* area = qobject_cast<QAbstractScrollArea*>(inner->parentWidget());
-        if (area && inner == area->viewport() && scrollsControls(area))
-            showIn(area, control);
+    for (QWidget* part = control; !part->isWindow() && part->parentWidget(); part = part->parentWidget()) {
+        const QWidget* viewport = part->parentWidget();
+        auto* area = qobject_cast<QAbstractScrollArea*>(viewport->parentWidget());
+        if (area && viewport == area->viewport() && scrollsControls(area))
+            showIn(area, part, control, reach);
     }
 }
 
 // The window a user sees a control in: its child window in the main window's
 // area, else its own top-level window. A drop-down list or calendar belongs to
 // the window of its box.
-const QWidget* windowOf(const QWidget* control)
+QWidget* windowOf(QWidget* control)
 {
-    for (const QWidget* up = control; up; up = up->parentWidget()) {
-        if (qobject_cast<const QMdiSubWindow*>(up) || (up->isWindow() && up->windowType() != Qt::Popup))
+    for (QWidget* up = control; up; up = up->parentWidget()) {
+        if (qobject_cast<QMdiSubWindow*>(up) || (up->isWindow() && up->windowType() != Qt::Popup))
             return up;
     }
     return nullptr;
@@ -77,11 +139,50 @@ bool holdsFocus(const QWidget* box)
     return focus && (focus == box || box->isAncestorOf(focus));
 }
 
+// A key that the focused control takes and acts on: a character, a move of its
+// caret or row, a deletion, Enter, an edit by the clipboard or undo. A modifier
+// alone, Escape, Tab, a shortcut or an access key is not one.
+bool workedByControl(const QKeyEvent& key)
+{
+    for (const auto edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo}) {
+        if (key.matches(edit))
+            return true;
+    }
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    switch (key.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return (modifiers & ~Qt::ControlModifier) == Qt::NoModifier;
+    default:
+        return modifiers == Qt::NoModifier && !key.text().isEmpty() && key.text().front().isPrint();
+    }
+}
+
 class ScrollRules : public QObject {
 public:
     using QObject::QObject;
 
     void forgetClick() { clickedWindow_ = nullptr; }
+
+    // The focus came to the control, or code gave it again to the control that
+    // held it: unless a click is being handled, it comes into view, from its
+    // window's corner when the window has just opened.
+    void focusGiven(QWidget* control)
+    {
+        if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
+            return;
+        scrollIntoView(control, opened(control) ? Reach::FromCorner : Reach::Whole);
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -93,14 +194,20 @@ protected:
         case QEvent::Polish:
             keepWheelFocusOff(widget);
             return false;
+        case QEvent::Show:
+            if (widget == windowOf(widget))
+                widget->setProperty(kOpening, true);
+            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             noteClick(widget);
             return false;
         case QEvent::FocusIn:
-            if (movedByKeyboardOrCode(widget, *static_cast<QFocusEvent*>(event)))
-                scrollIntoView(widget);
+            focusCame(widget, static_cast<QFocusEvent*>(event)->reason());
+            return false;
+        case QEvent::KeyPress:
+            keyComes(widget, *static_cast<QKeyEvent*>(event));
             return false;
         case QEvent::Wheel:
             return passWheelOn(widget, event);
@@ -125,24 +232,47 @@ private:
     // The click is handled until the event loop next runs: after the handling
     // ends, or once a message box waits for the user, whose answer may well send
     // the focus to a box to fix.
-    void noteClick(const QWidget* widget)
+    void noteClick(QWidget* widget)
     {
         clickedWindow_ = windowOf(widget);
         QCoreApplication::removePostedEvents(this, clickDone());
         QCoreApplication::postEvent(this, new QEvent(clickDone()));
     }
 
-    bool movedByKeyboardOrCode(const QWidget* control, const QFocusEvent& focus) const
+    // A focus brought by the mouse, or back from the menu bar, a menu or a
+    // drop-down list, scrolls nothing, but the window's opening is over.
+    void focusCame(QWidget* control, Qt::FocusReason reason)
     {
-        switch (focus.reason()) {
+        switch (reason) {
         case Qt::MouseFocusReason:
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
-            return false;
+            opened(control);
+            return;
         default:
-            return QApplication::mouseButtons() == Qt::NoButton &&
-                   !(clickedWindow_ && clickedWindow_ == windowOf(control));
+            focusGiven(control);
         }
+    }
+
+    // The control that is to take the key comes into view first, so that the
+    // user sees what the key does. A key also means any click is over.
+    void keyComes(QWidget* control, const QKeyEvent& key)
+    {
+        if (control != QApplication::focusWidget())
+            return;  // passed on to a parent, or to a drop-down list's rows
+        forgetClick();
+        if (workedByControl(key))
+            scrollIntoView(control, Reach::KeyPoint);
+    }
+
+    // Whether the control's window has just opened: true once, for its first focus.
+    static bool opened(QWidget* control)
+    {
+        QWidget* window = windowOf(control);
+        if (!window || window == control || !window->property(kOpening).toBool())
+            return false;
+        window->setProperty(kOpening, QVariant());
+        return true;
     }
 
     // The wheel over a box would otherwise give it the focus before any filter
@@ -198,6 +328,12 @@ void noteMessageBox()
 {
     if (installed())
         installed()->forgetClick();
+}
+
+void focusGivenAgain(QWidget* control)
+{
+    if (installed() && control->hasFocus())
+        installed()->focusGiven(control);
 }
 
 }  // namespace kit

@@ -1,17 +1,25 @@
 #pragma once
-// When a window scrolls, for every window of the program, installed once with one
-// program-wide filter when the main window's child windows, the first child
-// window or a top-level window that scrolls its entries is made:
+// When a window scrolls, for every window of the program: one program-wide filter,
+// installed by main() before the first window, and again (once only) where windows
+// are made without it: the main window's child windows and a top-level window that
+// scrolls its entries.
 //
 // - The focus brought by the keyboard comes into view. When Tab, Shift+Tab,
-//   Enter, an access key, a shortcut, a window that opens or the code after a
-//   message box moves the focus, the control that takes it is scrolled into view
-//   in every scroll area of its window and in the MDI area that shows its window.
+//   Enter, an access key, a shortcut or the code after a message box moves the
+//   focus, the control that takes it is scrolled into view in every scroll area of
+//   its window and in the MDI area that shows its window. So is a control that a
+//   command run from the keyboard gives the focus it already held.
+// - A window that opens shows from its top-left corner, and scrolls only where
+//   the caret of the box holding the focus would not show there.
 // - A click scrolls nothing: neither its own focus change nor any focus that code
 //   moves while the window handles the press, release or double click (copying a
 //   clicked row into the boxes, say), so that the clicked control stays under
 //   the pointer. The click is handled until its event is done or a message box
 //   asks the user meanwhile: the box to fix after a validation box comes into view.
+// - Nothing is typed out of sight: a key that the focused control takes (a
+//   character, a deletion, a move of its caret or row, Enter, a paste) while the
+//   place it works on does not show brings the control into view first; a
+//   control larger than the view shows that place, its caret or current row.
 // - A focus that comes back to the control that had it, from the menu bar, a
 //   menu or a drop-down list, scrolls nothing.
 // - The wheel scrolls. A drop-down list, a date box or any other box that steps a
@@ -20,6 +28,8 @@
 //   box: the window's own scroll area or the main window's area. Lists and text
 //   boxes scroll their own rows and lines.
 
+class QWidget;
+
 namespace kit {
 
 void installScrollRules();
@@ -27,6 +37,10 @@ void installScrollRules();
 // A message box shows: the click being handled, if any, is over. The window
 // kit's boxes call it; the event loop that a box runs tells the rules as well.
 void noteMessageBox();
+
+// Code gave the focus to the control that held it already, which has no focus
+// event: it comes into view as a control the focus moves to does.
+void focusGivenAgain(QWidget* control);
 
 // How far a view of length pixels scrolls so that the span [from, to) of its
 // content, measured from the view's start, shows whole: 0 when it does; towards

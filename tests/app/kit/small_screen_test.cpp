@@ -42,7 +42,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -94,6 +96,19 @@ TEST_F(FirstRunProfileOnASmallScreen, EnterOrTabIntoTheCatFeeOutOfSightScrollsIt
         // The cat fee stands right of the dog fees, past the view.
         expectMoveBringsIntoView(move, scroller, window.editor()->txtBox[10], window.editor()->txtBox[11]);
     }
+}
+
+TEST_F(FirstRunProfileOnASmallScreen, TheWindowOpensAtItsTopLeftCornerWithTheFocusInTheBusinessName)
+{
+    frmNewConfig window;
+    present(window);
+    auto* scroller = window.findChild<QScrollArea*>();
+    ASSERT_NE(scroller, nullptr);
+    ASSERT_GT(window.editor()->txtBox[0]->width(), scroller->viewport()->width() / 2);  // wide: whole, it would push
+
+    EXPECT_EQ(QApplication::focusWidget(), window.editor()->txtBox[0]);
+    EXPECT_EQ(scroller->horizontalScrollBar()->value(), scroller->horizontalScrollBar()->minimum());
+    EXPECT_EQ(scroller->verticalScrollBar()->value(), scroller->verticalScrollBar()->minimum());
 }
 
 // The main window, maximised, over a database with one open reservation.
@@ -206,6 +221,132 @@ TEST_F(UpdateReservationOnASmallScreen, AClickOnAReservationRowLeavesTheWindowWh
     EXPECT_EQ(list->viewport()->mapToGlobal(at), onScreen);
     EXPECT_EQ(list->itemAt(at), row);
     closeAll();
+}
+
+// Where the keys work in the control (a list's current row, else the whole
+// control) shows in the viewport, as much of it as the viewport has room for.
+bool typingInView(const QWidget* control, const QWidget* viewport)
+{
+    QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    if (const auto* list = qobject_cast<const QTreeWidget*>(control); list && list->currentIndex().isValid()) {
+        const QRect row = list->visualRect(list->currentIndex());
+        place = QRect(list->viewport()->mapTo(viewport, row.topLeft()), row.size());
+    }
+    const QRect shown = viewport->rect().intersected(place);
+    return shown.width() >= std::min(place.width(), viewport->width()) &&
+           shown.height() >= std::min(place.height(), viewport->height());
+}
+
+// A click, or a command from the keyboard, that leaves the focus in a control out
+// of view; then a key typed for it.
+struct TypedCase {
+    const char* what;
+    const char* menu;
+    void (*ready)(QMdiArea& area, QWidget& window);  // scrolls the window as the user left it
+    void (*act)(QWidget& window);                    // the click or the command
+    QWidget* (*takesKeys)(QWidget& window);
+    bool clicked;  // else a command from the keyboard, which brings the focus into view itself
+    const char* typed;
+    QString (*made)(const QWidget* control);  // what the key made: shows
+    const char* shows;
+};
+
+frmAddBooking& newReservation(QWidget& window)
+{
+    return static_cast<frmAddBooking&>(window);
+}
+frmUpdateBooking& reservationUpdate(QWidget& window)
+{
+    return static_cast<frmUpdateBooking&>(window);
+}
+QTreeWidgetItem* secondRow(QWidget& window)
+{
+    return reservationUpdate(window).lvBookings->findItems(QStringLiteral("B-2"), Qt::MatchExactly).value(0);
+}
+void scrollToTheBottom(QMdiArea& area, QWidget&)
+{
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+}
+
+const TypedCase kTypedCases[] = {
+    // Clear, in view at the bottom, moves the focus to the client at the top.
+    {"Clear clicked at the bottom of a new reservation", "mnuFileAddBooking", scrollToTheBottom,
+     [](QWidget& w) {
+         screen_clicks::clickThroughWindow(newReservation(w).cmdCancel, newReservation(w).cmdCancel->rect().center());
+     },
+     [](QWidget& w) -> QWidget* { return newReservation(w).editor()->cboBox[0]; }, true, "S",
+     [](const QWidget* c) { return static_cast<const QComboBox*>(c)->currentText(); }, "Smith, Jane"},
+    // Copying a row moves the focus to the pet's name below the list, out of view,
+    // its text selected.
+    {"a reservation row clicked", "mnuUtilsUpdateBooking",
+     [](QMdiArea& area, QWidget& w) {  // a main window too short to show the boxes below the list
+         QWidget* main = area.window();
+         main->showNormal();
+         const int petName = reservationUpdate(w).editor()->txtBox[2]->mapTo(area.viewport(), QPoint(0, 0)).y();
+         main->resize(main->width(), main->height() - area.viewport()->height() + petName);
+         scrollHome(&area);
+     },
+     [](QWidget& w) {
+         const QRect row = reservationUpdate(w).lvBookings->visualItemRect(secondRow(w));
+         screen_clicks::clickThroughWindow(reservationUpdate(w).lvBookings->viewport(),
+                                           {row.left() + 10, row.center().y()});
+     },
+     [](QWidget& w) -> QWidget* { return reservationUpdate(w).editor()->txtBox[2]; }, true, "x",
+     [](const QWidget* c) { return static_cast<const QLineEdit*>(c)->text(); }, "x"},
+    // Clear gives the focus to the list, which held it already.
+    {"Alt+C with the list out of view", "mnuUtilsUpdateBooking",
+     [](QMdiArea& area, QWidget& w) {
+         reservationUpdate(w).lvBookings->setFocus();
+         scrollToTheBottom(area, w);
+     },
+     [](QWidget& w) {
+         const QSignalSpy cleared(reservationUpdate(w).cmdCancel, &QAbstractButton::clicked);
+         QTest::keyClick(w.window()->windowHandle(), Qt::Key_C, Qt::AltModifier);
+         EXPECT_TRUE(QTest::qWaitFor([&] { return cleared.count() == 1; }, 5000));  // an animated click
+     },
+     [](QWidget& w) -> QWidget* { return reservationUpdate(w).lvBookings; }, false, " ",
+     [](const QWidget* c) {
+         const QTreeWidgetItem* row = static_cast<const QTreeWidget*>(c)->currentItem();
+         return row && row->isSelected() ? row->text(0) : QString();
+     },
+     "B-"},
+};
+
+class TypingOnASmallScreen : public MainWindowOnASmallScreen {};
+
+TEST_F(TypingOnASmallScreen, AKeyTypedAfterAClickOrACommandLandsInAControlInView)
+{
+    database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, Departed, "
+                     "DayCare) VALUES ('B-2', 'Smith, Jane', 'C-1', 'Rex', datetime('now', 'localtime', '-1 day'), "
+                     "datetime('now', 'localtime', '+3 days'), 'NO', 'NO')");
+    for (const TypedCase& c : kTypedCases) {
+        SCOPED_TRACE(c.what);
+        QMdiSubWindow* front = runMenuCommand(c.menu);
+        ASSERT_NE(front, nullptr);
+        QWidget& window = *front->widget();
+        QWidget* control = c.takesKeys(window);
+        c.ready(*area, window);
+        ASSERT_FALSE(typingInView(control, area->viewport()));
+        const int across = area->horizontalScrollBar()->value();
+        const int down = area->verticalScrollBar()->value();
+
+        c.act(window);
+
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        if (c.clicked) {  // what was clicked stays under the pointer
+            EXPECT_EQ(area->horizontalScrollBar()->value(), across);
+            EXPECT_EQ(area->verticalScrollBar()->value(), down);
+        } else {
+            EXPECT_TRUE(typingInView(control, area->viewport()));
+        }
+
+        for (const char key : std::string_view(c.typed))
+            QTest::keyClick(main->windowHandle(), key);
+
+        EXPECT_TRUE(c.made(control).contains(QString::fromLatin1(c.shows))) << c.made(control).toStdString();
+        EXPECT_TRUE(typingInView(control, area->viewport()));
+        closeAll();
+    }
 }
 
 class AddReservationOnASmallScreen : public MainWindowOnASmallScreen {};
