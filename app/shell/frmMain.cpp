@@ -50,6 +50,15 @@ protected:
         QPainter(viewport()).drawPixmap(place, picture_);
     }
 
+    // The area moves the viewport's pixels along with the child windows; the
+    // picture stays where it is, so the whole viewport is drawn again.
+    void scrollContentsBy(int dx, int dy) override
+    {
+        QMdiArea::scrollContentsBy(dx, dy);
+        if (!picture_.isNull())
+            viewport()->update();
+    }
+
 private:
     QPixmap picture_;  // null when the file is missing or unreadable
 };

@@ -19,6 +19,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -532,6 +535,35 @@ TEST_F(MainWindowTest, TheWindowsMenuTilesBothWays)
     choose("mnuWindowcascade");
     EXPECT_LT(open[0]->x(), open[1]->x());
     EXPECT_LT(open[0]->y(), open[1]->y());
+}
+
+TEST_F(MainWindowTest, ThePictureShowsOnceAtEveryScrollPositionOfTheArea)
+{
+    const std::filesystem::path picture = "images/wf-08.png";
+    std::filesystem::create_directories(database.folder() / picture.parent_path());
+    std::filesystem::copy_file(std::filesystem::path(WOOFINCH_INSTALL_ASSETS) / picture, database.folder() / picture);
+    addClient("C-1");
+    frmMain& main = load();
+    main.showNormal();
+    main.resize(900, 470);
+    choose("mnuManageClients");
+    QMdiArea* area = main.mdiArea();
+    ASSERT_EQ(childWindows().size(), 1);
+    QScrollBar* down = area->verticalScrollBar();
+    ASSERT_GT(down->maximum(), 0);  // the window reaches past the area
+    // The area as the window holds it on screen, not drawn afresh.
+    const auto shown = [&] {
+        const QRect place(area->viewport()->mapTo(&main, QPoint()), area->viewport()->size());
+        return main.screen()->grabWindow(main.winId(), place.x(), place.y(), place.width(), place.height()).toImage();
+    };
+
+    for (int step = 1; step <= 4; ++step) {
+        down->setValue(down->maximum() * step / 4);
+        QCoreApplication::processEvents();
+        const QImage scrolled = shown();
+        area->viewport()->repaint();
+        EXPECT_TRUE(scrolled == shown()) << "at " << down->value();
+    }
 }
 
 TEST_F(MainWindowTest, ClosingTheWindowWithItsCloseBoxRunsNoExit)
