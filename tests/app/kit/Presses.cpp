@@ -1,10 +1,15 @@
 #include "tests/app/kit/Presses.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace presses {
 namespace {
@@ -45,7 +50,17 @@ void deliver(QPushButton* button, Press press)
 
 void settle()
 {
-    QTest::qWait(250);
+    // An access key's button stays down until its animated click has run.
+    const auto aButtonIsDown = [] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* widget) {
+            const auto* button = qobject_cast<const QAbstractButton*>(widget);
+            return button && button->isDown();
+        });
+    };
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !aButtonIsDown(); }, 10000));
+    QCoreApplication::processEvents();
 }
 
 const char* nameOf(Press press)

@@ -15,7 +15,7 @@ enum class Press { Click, QueuedClick, Enter, AccessKey };
 // access key's click, once its animation ends (see settle()).
 void deliver(QPushButton* button, Press press);
 
-// Processes what waits, long enough for an access key's click.
+// Processes what waits, until an access key's click has run.
 void settle();
 
 // The name of a press, for test output.

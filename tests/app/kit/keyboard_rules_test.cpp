@@ -100,15 +100,13 @@ TEST_F(KeyboardRulesTest, TheWindowInFrontsAccessKeyWinsAndTheMenuKeepsItOtherwi
     QSignalSpy updates(window->cmdUpdate, &QPushButton::clicked);
     window->after->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
-    QTest::qWait(250);
-    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return updates.count() == 1; }, 10000));  // an animated click
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &main, Qt::Key_U, Qt::AltModifier);
-    QTest::qWait(50);
-    EXPECT_EQ(QApplication::activePopupWidget(), utilities);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == utilities; }, 10000));
 }
 
 }  // namespace

@@ -93,7 +93,6 @@ protected:
     {
         QWidget* focused = QApplication::focusWidget();
         QTest::keyClick(focused ? focused : main.get(), Qt::Key_U, Qt::AltModifier);
-        QTest::qWait(250);
     }
 
     testing_support::TempDatabase database;
@@ -119,13 +118,14 @@ TEST_F(FrontWindowKeysTest, AltUPressesTheUpdateOfTheWindowInFrontAndOpensUtilit
 
         altU();
 
-        EXPECT_EQ(presses.count(), 1);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presses.count() == 1; }, 10000));  // an animated click
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         main->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     altU();
+    EXPECT_TRUE(QTest::qWaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }, 10000));
     auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->title(), "&Utilities");
