@@ -19,8 +19,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 
+using payment_testing::LookAtEachBox;
 using payment_testing::PaymentTest;
 
 namespace {
@@ -219,24 +219,13 @@ TEST_F(PaymentsTest, PayingTheShownBalanceStoresTheReceiptAndClearsTheClientsBal
 
 TEST_F(PaymentsTest, AtTheQuestionsTheListIsReloadedAndTheLabelsKeepThePaidClient)
 {
-    // Reads the window whenever a box shows, then lets the scripted boxes answer.
-    struct Spy : msgbox::Presenter {
-        std::function<void()> look;
-        msgbox::Presenter* answering = nullptr;
-        msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override
-        {
-            look();
-            return answering->present(prompt, style, title);
-        }
-    } spy;
     std::vector<std::pair<QStringList, QStringList>> seen;  // list keys, labels
-    spy.look = [&] { seen.emplace_back(listedKeys(), labels()); };
-    spy.answering = msgbox::installPresenter(&spy);
-    boxes.answer(msgbox::vbNo).answer(msgbox::vbNo);
+    {
+        const LookAtEachBox look([&] { seen.emplace_back(listedKeys(), labels()); });
+        boxes.answer(msgbox::vbNo).answer(msgbox::vbNo);
 
-    pay(QStringLiteral("C-1"), QStringLiteral("40"), kCheck);
-
-    msgbox::installPresenter(spy.answering);
+        pay(QStringLiteral("C-1"), QStringLiteral("40"), kCheck);
+    }
     ASSERT_EQ(seen.size(), 2U);
     for (const auto& [keys, shown] : seen) {
         EXPECT_EQ(keys, QStringList{"C-2"});
