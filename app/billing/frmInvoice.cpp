@@ -87,9 +87,11 @@ bool crosses(std::optional<Money> amount, const char* what, QWidget* box)
     return false;
 }
 
+// Whether a box holds an amount, whatever its size: one too large is refused
+// as too large, after this check.
 bool holdsAmount(const QString& text)
 {
-    return text.isEmpty() || Money::parse(text).has_value();
+    return text.isEmpty() || kit::isNumeric(text);
 }
 
 // The daily fee times the days; throws std::out_of_range when it would not fit.
@@ -405,7 +407,7 @@ bool frmInvoice::workOutSubTotal()
         {boxAccessory, "Accessories"}, {boxOther, "Grooming & Other Charges"}, {boxTraining, "Training Fee"},
     };
     for (const Typed& typed : kTyped) {
-        if (!crosses(amountOf(txtBox[typed.box]->text()), typed.what, txtBox[typed.box]))
+        if (!crosses(kit::typedAmount(txtBox[typed.box]->text()), typed.what, txtBox[typed.box]))
             return false;
     }
     // Amounts within the range keep the board and the sums well inside Money.
@@ -438,11 +440,11 @@ bool frmInvoice::workOutTotal()
         return false;
     Money invoiceTotal = amountOf(lblData[0]->text()) + amountOf(lblData[1]->text());
     if (!txtBox[boxBalance]->text().isEmpty()) {
-        const Money balance = amountOf(txtBox[boxBalance]->text());
+        const std::optional<Money> balance = kit::typedAmount(txtBox[boxBalance]->text());
         if (!crosses(balance, "Existing Account Balance", txtBox[boxBalance]))
             return false;
-        invoiceTotal += balance;
-        txtBox[boxBalance]->setText(kit::formatMoney(balance));
+        invoiceTotal += *balance;
+        txtBox[boxBalance]->setText(kit::formatMoney(*balance));
     }
     if (!crosses(invoiceTotal, "Invoice Total", cmdTotal))
         return false;
@@ -456,11 +458,11 @@ bool frmInvoice::workOutBalanceDue()
         return false;
     Money balance = amountOf(lblData[2]->text());
     if (!txtBox[boxPaid]->text().isEmpty()) {
-        const Money paid = amountOf(txtBox[boxPaid]->text());
+        const std::optional<Money> paid = kit::typedAmount(txtBox[boxPaid]->text());
         if (!crosses(paid, "Amount Paid", txtBox[boxPaid]))
             return false;
-        balance -= paid;
-        txtBox[boxPaid]->setText(kit::formatMoney(paid));
+        balance -= *paid;
+        txtBox[boxPaid]->setText(kit::formatMoney(*paid));
     }
     if (!crosses(balance, "Balance Due", txtBox[boxBalanceDue]))
         return false;

@@ -296,6 +296,8 @@ void frmPayments::save()
         showNotSaved();
         return;
     }
+    // The box shows the amount stored, as the receipt does.
+    txtBox->setText(kit::formatMoney(*payment));
     if (!kit::readAtReload(*this, objWoofinch, [this] {
             lvClients->clear();
             return FillList();

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <utility>
+
 namespace payment_testing {
 
 void PaymentTest::SetUp()
@@ -42,6 +44,22 @@ void PaymentTest::pay(const QString& key, const QString& amount, int type)
 bool PaymentTest::windowOpen() const
 {
     return windows.find<frmPayments>() != nullptr;
+}
+
+LookAtEachBox::LookAtEachBox(std::function<void()> look)
+    : look_(std::move(look)), answering_(msgbox::installPresenter(this))
+{
+}
+
+LookAtEachBox::~LookAtEachBox()
+{
+    msgbox::installPresenter(answering_);
+}
+
+msgbox::Answer LookAtEachBox::present(const std::string& prompt, unsigned style, const std::string& title)
+{
+    look_();
+    return answering_->present(prompt, style, title);
 }
 
 }  // namespace payment_testing

@@ -1,9 +1,12 @@
 #pragma once
 // What the payment tests share: an MDI area over a fresh database whose
-// business profile and clients the payment window and the receipt read.
+// business profile and clients the payment window and the receipt read, and a
+// look at the window at each message box.
 
 #include "app/billing/frmPayments.h"
 #include "tests/app/kit/WindowTesting.h"
+
+#include <functional>
 
 namespace payment_testing {
 
@@ -21,6 +24,22 @@ protected:
     void pay(const QString& key, const QString& amount, int type);
     bool windowOpen() const;
     frmPayments* window = nullptr;
+};
+
+// While it lives, reads the window whenever a box shows, then lets the
+// scripted boxes answer.
+class LookAtEachBox : public msgbox::Presenter {
+public:
+    explicit LookAtEachBox(std::function<void()> look);
+    ~LookAtEachBox() override;
+    LookAtEachBox(const LookAtEachBox&) = delete;
+    LookAtEachBox& operator=(const LookAtEachBox&) = delete;
+
+    msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override;
+
+private:
+    std::function<void()> look_;
+    msgbox::Presenter* answering_;
 };
 
 }  // namespace payment_testing

@@ -1,5 +1,5 @@
-// The invoice window in a locale that writes amounts with a decimal comma. Its
-// own main: the system locale is read from the environment at start.
+// The invoice window in a locale that writes amounts with a decimal comma
+// (DecimalCommaMain.cpp sets it).
 
 #include "app/shell/modGlobal.h"
 #include "tests/app/billing/InvoiceTesting.h"
@@ -7,9 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cstdlib>
-#include <ctime>
 
 using invoice_testing::InvoiceWindowTest;
 using invoice_testing::kAnna;
@@ -39,15 +36,4 @@ TEST_F(InvoiceWindowTest, AmountsAndTheZeroTotalFollowTheLocale)
     EXPECT_EQ(boxes.last().prompt, "Invoice Total = $0.00 ");
     EXPECT_EQ(window->lblData[2]->text(), QStringLiteral("0,00"));
     EXPECT_EQ(database.count("tblInvoices"), 0);
-}
-
-int main(int argc, char** argv)
-{
-    setenv("TZ", "America/New_York", 1);
-    setenv("LANG", "de_DE.UTF-8", 1);
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    tzset();
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
 }

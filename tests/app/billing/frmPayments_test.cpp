@@ -2,6 +2,7 @@
 // a row, Save's checks in their order, what a payment stores, the questions
 // after it, and the receipt it prints.
 
+#include "app/kit/Money.h"
 #include "app/kit/OptionPair.h"
 #include "app/kit/ReportList.h"
 #include "app/reports/Report.h"
@@ -19,8 +20,8 @@
 #include <QTest>
 
 #include <cmath>
-#include <functional>
 
+using payment_testing::LookAtEachBox;
 using payment_testing::PaymentTest;
 
 namespace {
@@ -219,24 +220,13 @@ TEST_F(PaymentsTest, PayingTheShownBalanceStoresTheReceiptAndClearsTheClientsBal
 
 TEST_F(PaymentsTest, AtTheQuestionsTheListIsReloadedAndTheLabelsKeepThePaidClient)
 {
-    // Reads the window whenever a box shows, then lets the scripted boxes answer.
-    struct Spy : msgbox::Presenter {
-        std::function<void()> look;
-        msgbox::Presenter* answering = nullptr;
-        msgbox::Answer present(const std::string& prompt, unsigned style, const std::string& title) override
-        {
-            look();
-            return answering->present(prompt, style, title);
-        }
-    } spy;
     std::vector<std::pair<QStringList, QStringList>> seen;  // list keys, labels
-    spy.look = [&] { seen.emplace_back(listedKeys(), labels()); };
-    spy.answering = msgbox::installPresenter(&spy);
-    boxes.answer(msgbox::vbNo).answer(msgbox::vbNo);
+    {
+        const LookAtEachBox look([&] { seen.emplace_back(listedKeys(), labels()); });
+        boxes.answer(msgbox::vbNo).answer(msgbox::vbNo);
 
-    pay(QStringLiteral("C-1"), QStringLiteral("40"), kCheck);
-
-    msgbox::installPresenter(spy.answering);
+        pay(QStringLiteral("C-1"), QStringLiteral("40"), kCheck);
+    }
     ASSERT_EQ(seen.size(), 2U);
     for (const auto& [keys, shown] : seen) {
         EXPECT_EQ(keys, QStringList{"C-2"});
@@ -246,7 +236,8 @@ TEST_F(PaymentsTest, AtTheQuestionsTheListIsReloadedAndTheLabelsKeepThePaidClien
     EXPECT_FALSE(windowOpen()) << "No to another payment closes the window";
 }
 
-TEST_F(PaymentsTest, TheAmountIsStoredAtWholeCents)
+// The box shows, from the print question on, the amount stored, in the money format.
+TEST_F(PaymentsTest, TheAmountIsStoredAtWholeCentsAndTheBoxShowsThem)
 {
     struct Case {
         const char* typed;
@@ -257,6 +248,7 @@ TEST_F(PaymentsTest, TheAmountIsStoredAtWholeCents)
     const Case cases[] = {
         {" 12.50 ", 12.5, 27.5, true},
         {"10.005", 10.01, 29.99, true},
+        {"0.005", 0.01, 39.99, true},
         {"50", 50, -10, false},
     };
     for (const Case& c : cases) {
@@ -268,10 +260,18 @@ TEST_F(PaymentsTest, TheAmountIsStoredAtWholeCents)
         open();
         boxes.clear();
         boxes.answer(msgbox::vbNo).answer(msgbox::vbYes);
+        QStringList amountShown;  // at each box
+        {
+            const LookAtEachBox look([&] { amountShown << window->txtBox->text(); });
 
-        pay(QStringLiteral("C-1"), QString::fromLatin1(c.typed), kCreditCard);
+            pay(QStringLiteral("C-1"), QString::fromLatin1(c.typed), kCreditCard);
+        }
 
-        EXPECT_DOUBLE_EQ(number("SELECT Payment FROM tblreceipts WHERE CustID = ?", "C-1"), c.stored);
+        const double stored = number("SELECT Payment FROM tblreceipts WHERE CustID = ?", "C-1");
+        EXPECT_DOUBLE_EQ(stored, c.stored);
+        ASSERT_EQ(amountShown.size(), 2);
+        const QString storedShown = kit::formatMoney(kit::Money::fromDouble(stored));
+        EXPECT_EQ(amountShown.first().toStdString(), storedShown.toStdString());
         EXPECT_DOUBLE_EQ(owed("C-1"), c.owedAfter);
         EXPECT_EQ(listedKeys().contains(QStringLiteral("C-1")), c.listedAfter);
     }
