@@ -87,9 +87,9 @@ bool crosses(std::optional<Money> amount, const char* what, QWidget* box)
     return false;
 }
 
-// Whether a box holds an amount, whatever its size: one too large is refused
-// as too large, after this check.
-bool holdsAmount(const QString& text)
+// Whether a box holds a number, whatever its size: one too large is refused as
+// too large, after this check.
+bool holdsNumber(const QString& text)
 {
     return text.isEmpty() || kit::isNumeric(text);
 }
@@ -361,8 +361,7 @@ bool frmInvoice::CheckNumericFields(int first, int last)
 {
     for (int i = first; i <= last; ++i) {
         const QString text = txtBox[i]->text();
-        const bool valid = i == boxDays ? wholeDays(text).has_value() : holdsAmount(text);
-        if (valid)
+        if (holdsNumber(text))
             continue;
         kit::windowMsgBox(QStringLiteral("Non-Numeric characters found in fields requiring numbers only! "),
                           msgbox::vbCritical + msgbox::vbOKOnly);
@@ -412,9 +411,12 @@ bool frmInvoice::workOutSubTotal()
     }
     // Amounts within the range keep the board and the sums well inside Money.
     const Money fee = amountOf(txtBox[boxFee]->text());
-    Money sum = board(fee, wholeDays(txtBox[boxDays]->text()).value_or(0));
-    if (!crosses(sum, "Board (Daily Fee times Days Boarded)", txtBox[boxDays]))
+    // More days than an invoice holds make the board too large, whatever the fee.
+    const std::optional<short> days = wholeDays(txtBox[boxDays]->text());
+    const std::optional<Money> boarded = days ? std::optional(board(fee, *days)) : std::nullopt;
+    if (!crosses(boarded, "Board (Daily Fee times Days Boarded)", txtBox[boxDays]))
         return false;
+    Money sum = *boarded;
     for (const int box : {int(boxFeed), int(boxVet), int(boxAccessory), int(boxOther), int(boxTraining)})
         sum += amountOf(txtBox[box]->text());
     if (!crosses(sum, "Sub Total", cmdSubTotal))

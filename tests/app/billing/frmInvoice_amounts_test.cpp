@@ -130,6 +130,8 @@ TEST_F(InvoiceAmountsTest, ARefusedCalculationClearsTheFigureItWouldHaveSet)
          {"", "", "", ""}},
         {"a fee that is no number", {{boxVet, "5x"}}, {subTotal}, nonNumeric, {"", "", "", ""}},
         {"days that are no number", {{boxDays, "two"}}, {subTotal}, nonNumeric, {"", "", "", ""}},
+        {"more days than an invoice holds", {{boxFee, "1"}, {boxDays, "1e5"}}, {subTotal},
+         tooLarge("Board (Daily Fee times Days Boarded)"), {"", "", "", ""}},
         // Nor the balance due worked out from a refused total.
         {"the total", {{boxFee, "99999.99"}}, {subTotal, total}, tooLarge("Invoice Total"),
          {"99999.99", "7000.00", "", ""}},
