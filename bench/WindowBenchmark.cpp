@@ -49,10 +49,13 @@ ShownCells cellsOf(const QTreeWidget& list)
     return cells;
 }
 
-void readAll(const testing_support::TempDatabase& database, const BareList& list, bare::Columns& rows)
+const bare::Columns& readAll(const testing_support::TempDatabase& database, const BareList& list,
+                             std::vector<bare::Columns>& reads)
 {
-    for (const char* sql : list.reads)
-        bare::read(database.file(), testing_support::kTestPassword, sql, rows);
+    reads.resize(list.reads.size());
+    for (std::size_t statement = 0; statement < list.reads.size(); ++statement)
+        bare::read(database.file(), testing_support::kTestPassword, list.reads[statement], reads[statement]);
+    return reads.back();
 }
 
 std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
@@ -60,9 +63,8 @@ std::string cellsDifference(const testing_support::TempDatabase& database, const
 {
     QTreeWidget tree;
     tree.setColumnCount(static_cast<int>(list.cells.size()));
-    bare::Columns rows;
-    readAll(database, list, rows);
-    tree.addTopLevelItems(plain::items(rows, list.cells));
+    std::vector<bare::Columns> reads;
+    tree.addTopLevelItems(plain::items(readAll(database, list, reads), list.cells));
     const std::vector<QStringList> written = cellsOf(tree).rows;
     if (written.size() != shown.size())
         return "the reference shows " + std::to_string(written.size()) + " rows, the list " +
@@ -88,13 +90,13 @@ std::string differenceFrom(const testing_support::TempDatabase& database, const 
 
 void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)
 {
-    // Kept across rounds, as the library keeps its recordsets' memory.
-    static bare::Columns rows;
+    // Each statement's columns kept across rounds, as the library keeps its recordsets' memory.
+    static std::vector<bare::Columns> reads;
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
     for (auto _ : state) {
-        readAll(database, list, rows);
+        const bare::Columns& rows = readAll(database, list, reads);
         auto* tree = new QTreeWidget;
         tree->setHeaderLabels(plain::header(list.cells));
         tree->addTopLevelItems(plain::items(rows, list.cells));
