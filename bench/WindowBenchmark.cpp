@@ -1,6 +1,7 @@
 #include "bench/WindowBenchmark.h"
 
 #include "bench/BareSqlite.h"
+#include "bench/Difference.h"
 
 #include <QMdiSubWindow>
 
@@ -70,10 +71,10 @@ std::string cellsDifference(const testing_support::TempDatabase& database, const
         return "the reference shows " + std::to_string(written.size()) + " rows, the list " +
                std::to_string(shown.size());
     for (std::size_t row = 0; row < shown.size(); ++row) {
-        if (written[row] != shown[row])
-            return "row " + std::to_string(row) + " differs: the reference's \"" +
-                   written[row].join('|').toStdString() + "\", the list's \"" + shown[row].join('|').toStdString() +
-                   "\"";
+        std::string difference =
+            bench::textsDifference("row " + std::to_string(row), written[row], "the list's", shown[row]);
+        if (!difference.empty())
+            return difference;
     }
     return {};
 }
@@ -81,11 +82,9 @@ std::string cellsDifference(const testing_support::TempDatabase& database, const
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown)
 {
-    const QStringList header = plain::header(list.cells);
-    if (header != shown.header)
-        return "the header differs: the reference's \"" + header.join('|').toStdString() + "\", the window's \"" +
-               shown.header.join('|').toStdString() + "\"";
-    return cellsDifference(database, list, shown.rows);
+    const std::string difference =
+        bench::textsDifference("the header", plain::header(list.cells), "the window's", shown.header);
+    return difference.empty() ? cellsDifference(database, list, shown.rows) : difference;
 }
 
 void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)
