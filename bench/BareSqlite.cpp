@@ -47,7 +47,22 @@ std::string rawKey(const std::filesystem::path& file, const std::string& passwor
     return key;
 }
 
+bool holdsText(std::uint8_t type)
+{
+    return type == SQLITE_TEXT || type == SQLITE_BLOB;
+}
+
 }  // namespace
+
+std::string_view Column::text(std::size_t row) const
+{
+    // It begins where the last text before it ends.
+    std::size_t before = row;
+    while (before > 0 && !holdsText(types[before - 1]))
+        --before;
+    const auto start = static_cast<std::size_t>(before > 0 ? values[before - 1] : 0);
+    return std::string_view(texts).substr(start, static_cast<std::size_t>(values[row]) - start);
+}
 
 void read(const std::filesystem::path& file, const std::string& password, const std::string& sql, Columns& columns)
 {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace bare {
@@ -19,6 +20,8 @@ struct Column {
     std::string texts;
 
     std::size_t rows() const { return types.size(); }
+    // The text of a row whose cell holds a text or a blob.
+    std::string_view text(std::size_t row) const;
 };
 using Columns = std::vector<Column>;
 

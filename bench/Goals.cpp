@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <regex>
@@ -35,6 +37,34 @@ constexpr const char* kChildOption = "--bench_child=";
 constexpr const char* kGoalOption = "--bench_goal=";
 constexpr int kRounds = 21;  // counted, after the first
 
+// Figures are written and read back with a decimal point whatever the C
+// library's numeric locale, which a QApplication sets from the environment.
+
+// `value` with `decimals` decimals.
+std::string fixed(double value, int decimals)
+{
+    char text[std::numeric_limits<double>::max_exponent10 + 32];  // the longest fixed form
+    return {text, std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr};
+}
+
+// The shortest text that reads back as `value`.
+std::string exact(double value)
+{
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value).ptr};
+}
+
+// The number `text` begins with, up to a line's end; nothing when it holds none.
+std::optional<double> number(const std::string& text)
+{
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, failed] = std::from_chars(text.data(), end, value);
+    if (failed != std::errc{} || (stop != end && *stop != '\n'))
+        return std::nullopt;
+    return value;
+}
+
 // Runs the task the program was started for; its exit status.
 int runChild(const std::string& name, const std::string& argument)
 {
@@ -44,7 +74,7 @@ int runChild(const std::string& name, const std::string& argument)
         return 2;
     }
     try {
-        std::printf("%.9f\n", task->second(argument));
+        std::printf("%s\n", exact(task->second(argument)).c_str());
         return 0;
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.what());
@@ -174,17 +204,16 @@ bool judge(const Goal& goal, RoundReporter& reporter)
     }
     const double ratio = median(ratios);
     const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
-    std::printf("%s %s: %.3fx %s, the median of %d rounds' ratios (%.2fx to %.2fx)", met ? "ok" : "FAILED",
-                goal.benchmark, ratio, goal.reference, kRounds, *std::min_element(ratios.begin(), ratios.end()),
-                *std::max_element(ratios.begin(), ratios.end()));
-    if (goal.maxRatio > 0)
-        std::printf("; goal at most %.2fx", goal.maxRatio);
-    else
-        std::printf("; no ratio goal");
-    std::printf("\n    median %.3f ms, its reference %.3f ms", median(measured), median(reference));
+    std::string line = std::string(met ? "ok " : "FAILED ") + goal.benchmark + ": " + fixed(ratio, 3) + "x " +
+                       goal.reference + ", the median of " + std::to_string(kRounds) + " rounds' ratios (" +
+                       fixed(*std::min_element(ratios.begin(), ratios.end()), 2) + "x to " +
+                       fixed(*std::max_element(ratios.begin(), ratios.end()), 2) + "x)";
+    line += goal.maxRatio > 0 ? "; goal at most " + fixed(goal.maxRatio, 2) + "x" : "; no ratio goal";
+    line += "\n    median " + fixed(median(measured), 3) + " ms, its reference " + fixed(median(reference), 3) + " ms";
     if (goal.quietMilliseconds > 0)
-        std::printf("; for information, under %.0f ms on a quiet machine", goal.quietMilliseconds);
-    std::printf("; load average %s\n", loadAverage().c_str());
+        line += "; for information, under " + fixed(goal.quietMilliseconds, 0) + " ms on a quiet machine";
+    line += "; load average " + loadAverage() + "\n";
+    std::fputs(line.c_str(), stdout);
     std::fflush(stdout);
     return met;
 }
@@ -235,9 +264,11 @@ bool addChildTask(const char* name, ChildTask task)
 double runChildTask(const char* name, const std::string& argument)
 {
     std::string told;
-    if (runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told) != 0 || told.empty())
+    const int status = runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told);
+    const std::optional<double> seconds = number(told);
+    if (status != 0 || !seconds)
         throw std::runtime_error(std::string("the task ") + name + " failed");
-    return std::stod(told);
+    return *seconds;
 }
 
 int runBenchmarks(int argc, char** argv)

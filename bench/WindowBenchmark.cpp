@@ -1,6 +1,7 @@
 #include "bench/WindowBenchmark.h"
 
 #include "bench/BareSqlite.h"
+#include "bench/Difference.h"
 
 #include <QMdiSubWindow>
 
@@ -49,10 +50,13 @@ ShownCells cellsOf(const QTreeWidget& list)
     return cells;
 }
 
-void readAll(const testing_support::TempDatabase& database, const BareList& list, bare::Columns& rows)
+const bare::Columns& readAll(const testing_support::TempDatabase& database, const BareList& list,
+                             std::vector<bare::Columns>& reads)
 {
-    for (const char* sql : list.reads)
-        bare::read(database.file(), testing_support::kTestPassword, sql, rows);
+    reads.resize(list.reads.size());
+    for (std::size_t statement = 0; statement < list.reads.size(); ++statement)
+        bare::read(database.file(), testing_support::kTestPassword, list.reads[statement], reads[statement]);
+    return reads.back();
 }
 
 std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
@@ -60,18 +64,17 @@ std::string cellsDifference(const testing_support::TempDatabase& database, const
 {
     QTreeWidget tree;
     tree.setColumnCount(static_cast<int>(list.cells.size()));
-    bare::Columns rows;
-    readAll(database, list, rows);
-    tree.addTopLevelItems(plain::items(rows, list.cells));
+    std::vector<bare::Columns> reads;
+    tree.addTopLevelItems(plain::items(readAll(database, list, reads), list.cells));
     const std::vector<QStringList> written = cellsOf(tree).rows;
     if (written.size() != shown.size())
         return "the reference shows " + std::to_string(written.size()) + " rows, the list " +
                std::to_string(shown.size());
     for (std::size_t row = 0; row < shown.size(); ++row) {
-        if (written[row] != shown[row])
-            return "row " + std::to_string(row) + " differs: the reference's \"" +
-                   written[row].join('|').toStdString() + "\", the list's \"" + shown[row].join('|').toStdString() +
-                   "\"";
+        std::string difference =
+            bench::textsDifference("row " + std::to_string(row), written[row], "the list's", shown[row]);
+        if (!difference.empty())
+            return difference;
     }
     return {};
 }
@@ -79,22 +82,20 @@ std::string cellsDifference(const testing_support::TempDatabase& database, const
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown)
 {
-    const QStringList header = plain::header(list.cells);
-    if (header != shown.header)
-        return "the header differs: the reference's \"" + header.join('|').toStdString() + "\", the window's \"" +
-               shown.header.join('|').toStdString() + "\"";
-    return cellsDifference(database, list, shown.rows);
+    const std::string difference =
+        bench::textsDifference("the header", plain::header(list.cells), "the window's", shown.header);
+    return difference.empty() ? cellsDifference(database, list, shown.rows) : difference;
 }
 
 void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)
 {
-    // Kept across rounds, as the library keeps its recordsets' memory.
-    static bare::Columns rows;
+    // Each statement's columns kept across rounds, as the library keeps its recordsets' memory.
+    static std::vector<bare::Columns> reads;
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
     for (auto _ : state) {
-        readAll(database, list, rows);
+        const bare::Columns& rows = readAll(database, list, reads);
         auto* tree = new QTreeWidget;
         tree->setHeaderLabels(plain::header(list.cells));
         tree->addTopLevelItems(plain::items(rows, list.cells));

@@ -110,9 +110,11 @@ std::string differenceFrom(const testing_support::TempDatabase& database, const 
 // nothing of ours.
 void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list);
 
-// The bare read of the statements into `rows` (OUT: the last one's columns),
-// reusing its storage.
-void readAll(const testing_support::TempDatabase& database, const BareList& list, bare::Columns& rows);
+// The bare read of the statements, each into its own columns in `reads` (OUT:
+// one a statement, their memory kept from the read before); the last one's,
+// the list's rows.
+const bare::Columns& readAll(const testing_support::TempDatabase& database, const BareList& list,
+                             std::vector<bare::Columns>& reads);
 
 // Times `fill` on a list `newList` makes, once an iteration; making the list and
 // deleting it are not timed.
@@ -184,8 +186,8 @@ bool registerListFill(const char* name, const testing_support::TempDatabase& (*d
             state.SkipWithError((*difference)->c_str());
             return;
         }
-        bare::Columns rows;
-        readAll(database(), bare, rows);
+        std::vector<bare::Columns> reads;
+        const bare::Columns& rows = readAll(database(), bare, reads);
         timeFill(state, [&bare] {
             auto tree = std::make_unique<QTreeWidget>();
             tree->setHeaderLabels(plain::header(bare.cells));

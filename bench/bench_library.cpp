@@ -11,6 +11,10 @@
 // Both processes have derived the file's key and opened it once before the
 // clock starts, as the program's start-up has before any list loads.
 //
+// Once a process, untimed, each bare read is compared with the library's load:
+// the same column names, as many rows, and a row's values the same text; a
+// reference that reads other work than the library is an error, not a figure.
+//
 // Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
 // read, as a later call and as the first call of a process; LoadUpdateBookings
 // on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
@@ -18,6 +22,7 @@
 // 40 ms on a quiet machine.
 
 #include "bench/BareSqlite.h"
+#include "bench/Difference.h"
 #include "bench/Goals.h"
 #include "bench/LoadStatements.h"
 #include "bench/KennelRows.h"
@@ -25,9 +30,16 @@
 #include "library/schema.h"
 #include "tests/support/TempDatabase.h"
 
+#define SQLITE_HAS_CODEC 1
+#include <sqlcipher/sqlite3.h>
+
 #include <benchmark/benchmark.h>
 
+#include <QStringList>
+
+#include <bit>
 #include <ctime>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -91,11 +103,81 @@ Installation& allOpen()
     return installation;
 }
 
-// Reads into `columns`, which the caller keeps across rounds as the library
-// keeps its recordsets' memory: a round fills memory mapped already.
-void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows,
-              bare::Columns& columns)
+// A load's rows, whatever form the library hands them in.
+using Load = std::shared_ptr<ado::Recordset> (*)(kennel::Woofinch& library);
+
+std::shared_ptr<ado::Recordset> clients(kennel::Woofinch& library)
 {
+    return library.LoadClients();
+}
+
+std::shared_ptr<ado::Recordset> updateBookings(kennel::Woofinch& library)
+{
+    return library.LoadUpdateBookings().toRecordset();
+}
+
+// A bare cell as the library's recordset would hold it, before dates are read as dates.
+ado::Variant valueOf(const bare::Column& column, std::size_t row)
+{
+    switch (column.types[row]) {
+    case SQLITE_NULL: return ado::Null{};
+    case SQLITE_INTEGER: return column.values[row];
+    case SQLITE_FLOAT: return std::bit_cast<double>(column.values[row]);
+    default: return std::string(column.text(row));
+    }
+}
+
+// Where the bare read's `columns` differ from what `load` returns from the
+// installation in `folder`: their names, how many rows they hold, or the
+// middle row's values as text; empty when they are the same.
+std::string differenceFrom(const bare::Columns& columns, const std::filesystem::path& folder, Load load)
+{
+    kennel::Woofinch library{folder};
+    const std::shared_ptr<ado::Recordset> rows = load(library);
+    if (!rows)
+        return "the library's load returned nothing";
+    QStringList bareNames, names;
+    for (const bare::Column& column : columns)
+        bareNames << QString::fromStdString(column.name);
+    for (const std::string& name : rows->columns())
+        names << QString::fromStdString(name);
+    if (std::string difference = bench::textsDifference("the column header", bareNames, "the library's", names);
+        !difference.empty())
+        return difference;
+    const std::size_t count = columns.empty() ? 0 : columns.front().rows();
+    if (count != rows->rowCount())
+        return "the reference reads " + std::to_string(count) + " rows, the library " +
+               std::to_string(rows->rowCount());
+    if (count == 0)
+        return {};
+    const std::size_t row = count / 2;
+    QStringList bareValues, values;
+    for (std::size_t column = 0; column < columns.size(); ++column) {
+        bareValues << QString::fromStdString(valueOf(columns[column], row).toString());
+        values << QString::fromStdString(rows->value(row, column).toString());
+    }
+    return bench::textsDifference("row " + std::to_string(row), bareValues, "the library's", values);
+}
+
+// Where a bare read of `sql` differs from what `load` returns, both on the
+// installation's file.
+std::string differenceFrom(const Installation& installation, const char* sql, Load load)
+{
+    bare::Columns columns;
+    bare::read(installation.file, kTestPassword, sql, columns);
+    return differenceFrom(columns, installation.folder.path(), load);
+}
+
+// Reads into `columns`, which the caller keeps across rounds as the library
+// keeps its recordsets' memory: a round fills memory mapped already. Nothing
+// is timed when `difference` tells that the read is not the library's.
+void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows,
+              bare::Columns& columns, const std::string& difference)
+{
+    if (!difference.empty()) {
+        state.SkipWithError(difference.c_str());
+        return;
+    }
     for (auto _ : state) {
         bare::read(installation.file, kTestPassword, sql, columns);
         if (columns.empty() || columns.front().rows() != rows) {
@@ -122,7 +204,8 @@ void BM_LoadClients(benchmark::State& state)
 void BM_LoadClients_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
-    bareRead(state, someOpen(), bench::statements::kClients, kClients, columns);
+    static const std::string difference = differenceFrom(someOpen(), bench::statements::kClients, clients);
+    bareRead(state, someOpen(), bench::statements::kClients, kClients, columns, difference);
 }
 
 void loadUpdateBookings(benchmark::State& state, const Installation& installation, long open)
@@ -146,7 +229,9 @@ void BM_LoadUpdateBookings(benchmark::State& state)
 void BM_LoadUpdateBookings_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
-    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings, columns);
+    static const std::string difference =
+        differenceFrom(someOpen(), bench::statements::kUpdateBookings, updateBookings);
+    bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings, columns, difference);
 }
 
 void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
@@ -157,7 +242,8 @@ void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
 void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
-    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings, columns);
+    static const std::string difference = differenceFrom(allOpen(), bench::statements::kUpdateBookings, updateBookings);
+    bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings, columns, difference);
 }
 
 std::filesystem::path databaseIn(const std::filesystem::path& folder)
@@ -199,11 +285,16 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
     const std::filesystem::path file = databaseIn(folder);
     bare::Columns columns;
-    return firstCall([&] { bare::read(file, kTestPassword, "SELECT 1", columns); },
-                     [&] {
-                         bare::read(file, kTestPassword, bench::statements::kClients, columns);
-                         return columns.front().rows();
-                     });
+    const double spent = firstCall([&] { bare::read(file, kTestPassword, "SELECT 1", columns); },
+                                   [&] {
+                                       bare::read(file, kTestPassword, bench::statements::kClients, columns);
+                                       return columns.front().rows();
+                                   });
+    // Untimed: what it read is what the library's load returns.
+    const std::string difference = differenceFrom(columns, folder, clients);
+    if (!difference.empty())
+        throw std::runtime_error(difference);
+    return spent;
 });
 
 void timeFirstCall(benchmark::State& state, const char* task)
