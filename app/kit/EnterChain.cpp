@@ -40,11 +40,8 @@ void giveFocus(QWidget* target, FocusForm form)
 {
     if (!target || !target->isVisible() || !target->isEnabled())
         return;
-    const bool held = target->hasFocus();
-    target->setFocus(Qt::OtherFocusReason);
+    setFocusInView(target, Qt::OtherFocusReason);
     placeCaret(target, form);
-    if (held)  // no focus event brings it into view
-        focusGivenAgain(target);
 }
 
 EnterChain::EnterChain(QWidget* window, FocusForm form) : QObject(window), form_(form) {}

@@ -51,11 +51,7 @@ QWidget* accessKeyControl(const ChildWindow* window, const QKeySequence& key)
 void press(QWidget* control)
 {
     if (auto* label = qobject_cast<QLabel*>(control)) {
-        QWidget* box = label->buddy();
-        const bool held = box->hasFocus();
-        box->setFocus(Qt::ShortcutFocusReason);
-        if (held)  // no focus event brings it into view
-            focusGivenAgain(box);
+        setFocusInView(label->buddy(), Qt::ShortcutFocusReason);
         return;
     }
     if (qobject_cast<CommandButton*>(control) && commandRunning(commandWindow(control)))

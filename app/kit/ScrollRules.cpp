@@ -70,10 +70,10 @@ int moveFor(Reach reach, Span control, Span point, int windowStart, int length)
     switch (reach) {
     case Reach::Whole:
         return scrollBy(control.from, control.to, length);
-    case Reach::KeyPoint:
-        if (scrollBy(point.from, point.to, length) == 0)
-            return 0;
-        return control.fitsIn(length) ? scrollBy(control.from, control.to, length) : scrollBy(point.from, point.to, length);
+    case Reach::KeyPoint: {
+        const int toPoint = scrollBy(point.from, point.to, length);
+        return toPoint != 0 && control.fitsIn(length) ? scrollBy(control.from, control.to, length) : toPoint;
+    }
     case Reach::FromCorner: {
         const Span corner{std::min(windowStart, point.from), point.to};
         return corner.fitsIn(length) ? scrollBy(corner.from, corner.to, length) : scrollBy(point.from, point.to, length);
@@ -181,7 +181,7 @@ public:
     {
         if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
             return;
-        scrollIntoView(control, opened(control) ? Reach::FromCorner : Reach::Whole);
+        scrollIntoView(control, openingEnds(control) ? Reach::FromCorner : Reach::Whole);
     }
 
 protected:
@@ -247,7 +247,7 @@ private:
         case Qt::MouseFocusReason:
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
-            opened(control);
+            openingEnds(control);
             return;
         default:
             focusGiven(control);
@@ -265,8 +265,8 @@ private:
             scrollIntoView(control, Reach::KeyPoint);
     }
 
-    // Whether the control's window has just opened: true once, for its first focus.
-    static bool opened(QWidget* control)
+    // The first focus in the control's window ends its opening; whether this was it.
+    static bool openingEnds(QWidget* control)
     {
         QWidget* window = windowOf(control);
         if (!window || window == control || !window->property(kOpening).toBool())
@@ -330,9 +330,11 @@ void noteMessageBox()
         installed()->forgetClick();
 }
 
-void focusGivenAgain(QWidget* control)
+void setFocusInView(QWidget* control, Qt::FocusReason reason)
 {
-    if (installed() && control->hasFocus())
+    const bool held = control->hasFocus();
+    control->setFocus(reason);
+    if (held && installed())  // no focus event brings it into view
         installed()->focusGiven(control);
 }
 

@@ -28,6 +28,8 @@
 //   box: the window's own scroll area or the main window's area. Lists and text
 //   boxes scroll their own rows and lines.
 
+#include <Qt>
+
 class QWidget;
 
 namespace kit {
@@ -38,9 +40,9 @@ void installScrollRules();
 // kit's boxes call it; the event loop that a box runs tells the rules as well.
 void noteMessageBox();
 
-// Code gave the focus to the control that held it already, which has no focus
-// event: it comes into view as a control the focus moves to does.
-void focusGivenAgain(QWidget* control);
+// Gives control the focus for the reason. One that held it already has no focus
+// event, yet comes into view as a control the focus moves to does.
+void setFocusInView(QWidget* control, Qt::FocusReason reason);
 
 // How far a view of length pixels scrolls so that the span [from, to) of its
 // content, measured from the view's start, shows whole: 0 when it does; towards
