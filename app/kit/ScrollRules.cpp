@@ -1,17 +1,17 @@
 #include "ScrollRules.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QKeyEvent>
-#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -23,8 +23,10 @@ namespace {
 // The room shown around a control scrolled into view, as QScrollArea shows it.
 constexpr int kContext = 50;
 
-// Set on a window from the moment it shows until the focus first comes into it.
-constexpr char kOpening[] = "kitScrollOpening";
+// Set on a window once the focus has come into it: its opening is over. Qt shows a
+// window again on a restore, and may give the focus before the window's first
+// show event, so the first focus, not a show, marks the opening.
+constexpr char kOpened[] = "kitScrollOpened";
 
 // How much of a control a scroll brings into view.
 enum class Reach {
@@ -50,7 +52,8 @@ bool scrollsControls(const QAbstractScrollArea* area)
 }
 
 // Where a key works in the control, in its own coordinates: the current row of a
-// list, the caret of a box; never outside the control.
+// list, the caret of a box, else the whole control (a check box, a button);
+// never outside the control.
 QRect keyPoint(const QWidget* control)
 {
     QRect point;
@@ -58,7 +61,7 @@ QRect keyPoint(const QWidget* control)
         point = list->visualRect(list->currentIndex()).translated(list->viewport()->pos());
     else if (const auto* notes = qobject_cast<const QTextEdit*>(control))
         point = notes->cursorRect().translated(notes->viewport()->pos());
-    else
+    else if (control->testAttribute(Qt::WA_InputMethodEnabled))
         point = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     point = point.intersected(control->rect());
     return point.isEmpty() ? control->rect() : point;
@@ -89,13 +92,13 @@ void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* contr
     const QWidget* viewport = area->viewport();
     const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
     const QRect point = keyPoint(control).translated(place.topLeft());
-    const QRect window = part->geometry();
+    const QRect partPlace = part->geometry();
     QScrollBar* across = area->horizontalScrollBar();
     QScrollBar* down = area->verticalScrollBar();
     across->setValue(across->value() + moveFor(reach, {place.left(), place.right() + 1},
-                                               {point.left(), point.right() + 1}, window.left(), viewport->width()));
+                                               {point.left(), point.right() + 1}, partPlace.left(), viewport->width()));
     down->setValue(down->value() + moveFor(reach, {place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
-                                           window.top(), viewport->height()));
+                                           partPlace.top(), viewport->height()));
 }
 
 // From the innermost area out, up to the control's window: a dialog over the main
@@ -139,33 +142,34 @@ bool holdsFocus(const QWidget* box)
     return focus && (focus == box || box->isAncestorOf(focus));
 }
 
-// A key that the focused control takes and acts on: a character, a move of its
-// caret or row, a deletion, Enter, an edit by the clipboard or undo. A modifier
-// alone, Escape, Tab, a shortcut or an access key is not one.
-bool workedByControl(const QKeyEvent& key)
+// What a key can change in a control: its text and caret, its current row or item,
+// its check state.
+struct ControlLook {
+    QString text;
+    int caret = 0;
+    int anchor = 0;
+    QModelIndex current;
+    bool currentSelected = false;
+    int item = -1;
+    bool checked = false;
+    bool operator==(const ControlLook&) const = default;
+};
+
+ControlLook lookOf(const QWidget* control)
 {
-    for (const auto edit : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo}) {
-        if (key.matches(edit))
-            return true;
+    ControlLook look;
+    look.text = control->inputMethodQuery(Qt::ImSurroundingText).toString();
+    look.caret = control->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    look.anchor = control->inputMethodQuery(Qt::ImAnchorPosition).toInt();
+    if (const auto* list = qobject_cast<const QAbstractItemView*>(control)) {
+        look.current = list->currentIndex();
+        look.currentSelected = list->selectionModel() && list->selectionModel()->isSelected(look.current);
+    } else if (const auto* choice = qobject_cast<const QComboBox*>(control)) {
+        look.item = choice->currentIndex();
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
+        look.checked = button->isChecked();
     }
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    switch (key.key()) {
-    case Qt::Key_Backspace:
-    case Qt::Key_Delete:
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        return (modifiers & ~Qt::ControlModifier) == Qt::NoModifier;
-    default:
-        return modifiers == Qt::NoModifier && !key.text().isEmpty() && key.text().front().isPrint();
-    }
+    return look;
 }
 
 class ScrollRules : public QObject {
@@ -174,14 +178,16 @@ public:
 
     void forgetClick() { clickedWindow_ = nullptr; }
 
-    // The focus came to the control, or code gave it again to the control that
-    // held it: unless a click is being handled, it comes into view, from its
-    // window's corner when the window has just opened.
-    void focusGiven(QWidget* control)
+    // Gives the control the focus, which comes into view whether or not it held
+    // the focus already and whether or not its window is active.
+    void giveFocus(QWidget* control, Qt::FocusReason reason)
     {
-        if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
-            return;
-        scrollIntoView(control, openingEnds(control) ? Reach::FromCorner : Reach::Whole);
+        {
+            const QScopedValueRollback giving(givingFocus_, true);
+            control->setFocus(reason);
+        }
+        if (control->isVisible())
+            bringFocusIntoView(control);
     }
 
 protected:
@@ -194,10 +200,6 @@ protected:
         case QEvent::Polish:
             keepWheelFocusOff(widget);
             return false;
-        case QEvent::Show:
-            if (widget == windowOf(widget))
-                widget->setProperty(kOpening, true);
-            return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -207,7 +209,11 @@ protected:
             focusCame(widget, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::KeyPress:
-            keyComes(widget, *static_cast<QKeyEvent*>(event));
+            forgetClick();
+            [[fallthrough]];
+        case QEvent::KeyRelease:
+        case QEvent::InputMethod:
+            watchTyping(widget);
             return false;
         case QEvent::Wheel:
             return passWheelOn(widget, event);
@@ -220,10 +226,17 @@ protected:
     {
         if (event->type() == clickDone())
             forgetClick();
+        else if (event->type() == typingDone())
+            typingActed();
     }
 
 private:
     static QEvent::Type clickDone()
+    {
+        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+        return type;
+    }
+    static QEvent::Type typingDone()
     {
         static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
         return type;
@@ -239,40 +252,77 @@ private:
         QCoreApplication::postEvent(this, new QEvent(clickDone()));
     }
 
-    // A focus brought by the mouse, or back from the menu bar, a menu or a
-    // drop-down list, scrolls nothing, but the window's opening is over.
+    // The keyboard's moves bring the focus into view; a focus that comes with
+    // the mouse, back from the menu bar, a menu or a drop-down list, or back to
+    // a window that is activated or restored, scrolls nothing, unless it is the
+    // first focus of a window that has just opened and was not clicked.
     void focusCame(QWidget* control, Qt::FocusReason reason)
     {
+        if (givingFocus_)
+            return;  // giveFocus brings it into view itself
         switch (reason) {
         case Qt::MouseFocusReason:
         case Qt::PopupFocusReason:
         case Qt::MenuBarFocusReason:
-            openingEnds(control);
+            endOpening(control);
+            return;
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            bringFocusIntoView(control);
             return;
         default:
-            focusGiven(control);
+            if (isOpening(control))
+                bringFocusIntoView(control);
         }
     }
 
-    // The control that is to take the key comes into view first, so that the
-    // user sees what the key does. A key also means any click is over.
-    void keyComes(QWidget* control, const QKeyEvent& key)
+    // Unless a click is being handled, the control comes into view, from its
+    // window's corner when the window has just opened.
+    void bringFocusIntoView(QWidget* control)
+    {
+        if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
+            return;
+        const bool opening = isOpening(control);
+        endOpening(control);
+        scrollIntoView(control, opening ? Reach::FromCorner : Reach::Whole);
+    }
+
+    // A key or an input method's text for the focused control: how the control
+    // looks before it acts, to be compared once it has.
+    void watchTyping(QWidget* control)
     {
         if (control != QApplication::focusWidget())
             return;  // passed on to a parent, or to a drop-down list's rows
-        forgetClick();
-        if (workedByControl(key))
+        if (typedInto_ != control) {
+            typedInto_ = control;
+            lookBefore_ = lookOf(control);
+        }
+        QCoreApplication::removePostedEvents(this, typingDone());
+        QCoreApplication::postEvent(this, new QEvent(typingDone()));
+    }
+
+    // What the typing changed in the control that still holds the focus shows;
+    // typing that changed nothing there moves nothing.
+    void typingActed()
+    {
+        QWidget* control = typedInto_;
+        typedInto_ = nullptr;
+        if (control && control == QApplication::focusWidget() && !(lookOf(control) == lookBefore_))
             scrollIntoView(control, Reach::KeyPoint);
     }
 
-    // The first focus in the control's window ends its opening; whether this was it.
-    static bool openingEnds(QWidget* control)
+    // Whether the focus coming to the control is the first in its window.
+    static bool isOpening(QWidget* control)
     {
-        QWidget* window = windowOf(control);
-        if (!window || window == control || !window->property(kOpening).toBool())
-            return false;
-        window->setProperty(kOpening, QVariant());
-        return true;
+        const QWidget* window = windowOf(control);
+        return window && window != control && !window->property(kOpened).toBool();
+    }
+
+    static void endOpening(QWidget* control)
+    {
+        if (isOpening(control))
+            windowOf(control)->setProperty(kOpened, true);
     }
 
     // The wheel over a box would otherwise give it the focus before any filter
@@ -295,6 +345,9 @@ private:
     }
 
     QPointer<const QWidget> clickedWindow_;
+    bool givingFocus_ = false;
+    QPointer<QWidget> typedInto_;
+    ControlLook lookBefore_;
 };
 
 QPointer<ScrollRules>& installed()
@@ -332,10 +385,10 @@ void noteMessageBox()
 
 void setFocusInView(QWidget* control, Qt::FocusReason reason)
 {
-    const bool held = control->hasFocus();
-    control->setFocus(reason);
-    if (held && installed())  // no focus event brings it into view
-        installed()->focusGiven(control);
+    if (installed())
+        installed()->giveFocus(control, reason);
+    else
+        control->setFocus(reason);
 }
 
 }  // namespace kit

@@ -4,22 +4,26 @@
 // are made without it: the main window's child windows and a top-level window that
 // scrolls its entries.
 //
-// - The focus brought by the keyboard comes into view. When Tab, Shift+Tab,
-//   Enter, an access key, a shortcut or the code after a message box moves the
-//   focus, the control that takes it is scrolled into view in every scroll area of
-//   its window and in the MDI area that shows its window. So is a control that a
-//   command run from the keyboard gives the focus it already held.
+// - The focus brought by the keyboard comes into view. When Tab, Shift+Tab or an
+//   access key moves the focus, or a command gives it through setFocusInView (Enter,
+//   a shortcut, the code after a message box), the control that takes it is
+//   scrolled into view in every scroll area of its window and in the MDI area that
+//   shows its window, though it held the focus already.
 // - A window that opens shows from its top-left corner, and scrolls only where
-//   the caret of the box holding the focus would not show there.
+//   the caret of the box holding the focus would not show there. Only its first
+//   show is an opening: nothing else in a window's life scrolls it. A focus that
+//   comes back on a restore, an activation or the close of the window in front
+//   leaves every window where the user left it.
 // - A click scrolls nothing: neither its own focus change nor any focus that code
 //   moves while the window handles the press, release or double click (copying a
 //   clicked row into the boxes, say), so that the clicked control stays under
 //   the pointer. The click is handled until its event is done or a message box
 //   asks the user meanwhile: the box to fix after a validation box comes into view.
-// - Nothing is typed out of sight: a key that the focused control takes (a
-//   character, a deletion, a move of its caret or row, Enter, a paste) while the
-//   place it works on does not show brings the control into view first; a
-//   control larger than the view shows that place, its caret or current row.
+// - Nothing is typed out of sight: a key or an input method's text (AltGr, a dead
+//   key) that changes the focused control, its text, caret, current row or check
+//   state, leaves the place it changed in view once it has acted; a control larger
+//   than the view shows that place, its caret or current row. A key that changes
+//   nothing there scrolls nothing of ours.
 // - A focus that comes back to the control that had it, from the menu bar, a
 //   menu or a drop-down list, scrolls nothing.
 // - The wheel scrolls. A drop-down list, a date box or any other box that steps a
@@ -40,8 +44,9 @@ void installScrollRules();
 // kit's boxes call it; the event loop that a box runs tells the rules as well.
 void noteMessageBox();
 
-// Gives control the focus for the reason. One that held it already has no focus
-// event, yet comes into view as a control the focus moves to does.
+// Gives control the focus for the reason, and brings it into view as the
+// keyboard's moves do, though it held the focus already. Every command that
+// gives the focus gives it here.
 void setFocusInView(QWidget* control, Qt::FocusReason reason);
 
 // How far a view of length pixels scrolls so that the span [from, to) of its

@@ -6,7 +6,9 @@
 // button of a report's preview behind another window; neither the click nor what
 // its handling does scrolls the window. The wheel scrolls the window and changes
 // only the value of the box that holds the focus. Ctrl+F4 closes the child window
-// in front.
+// in front. A key that changes the focused control leaves what it changed in
+// view, and one that changes nothing moves nothing; nor does a restore, an
+// activation or the close of the window in front.
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
@@ -23,8 +25,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -43,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -349,6 +354,125 @@ TEST_F(TypingOnASmallScreen, AKeyTypedAfterAClickOrACommandLandsInAControlInView
     }
 }
 
+// Scrolls the area so that where the control takes keys does not show: to a
+// corner of the range away from it.
+void scrollOutOfView(QMdiArea& area, const QWidget* control)
+{
+    for (QScrollBar* across = area.horizontalScrollBar(); const int x : {across->minimum(), across->maximum()}) {
+        for (QScrollBar* down = area.verticalScrollBar(); const int y : {down->minimum(), down->maximum()}) {
+            across->setValue(x);
+            down->setValue(y);
+            if (!typingInView(control, area.viewport()))
+                return;
+        }
+    }
+}
+
+// A key, or an input method's text, for the focused control while it does not
+// show, and whether it changes the control: its text, caret, current row or
+// check state.
+struct KeyKind {
+    const char* what;
+    const char* menu;
+    QWidget* (*control)(QWidget& window);
+    void (*type)(QWindow* window, QWidget* control);
+    bool changes;
+    int pages;  // that the area turns of itself, as Qt's own paging
+};
+
+QWidget* petName(QWidget& w)
+{
+    return newReservation(w).editor()->txtBox[2];
+}
+void click(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window, key, modifiers);
+}
+
+const KeyKind kKeyKinds[] = {
+    {"a letter", "mnuFileAddBooking", petName, [](QWindow* w, QWidget*) { click(w, Qt::Key_X); }, true, 0},
+    {"AltGr+Q, an at sign", "mnuFileAddBooking", petName,
+     [](QWindow* w, QWidget*) {
+         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_Q, QStringLiteral("@"), Qt::GroupSwitchModifier);
+     },
+     true, 0},
+    {"an input method's e with circumflex", "mnuFileAddBooking", petName,
+     [](QWindow*, QWidget* control) {
+         QInputMethodEvent composed;
+         composed.setCommitString(QStringLiteral("\u00ea"));
+         QApplication::sendEvent(control, &composed);
+         QCoreApplication::processEvents();
+     },
+     true, 0},
+    {"a paste", "mnuFileAddBooking", petName,
+     [](QWindow* w, QWidget*) {
+         QGuiApplication::clipboard()->setText(QStringLiteral("Rex"));
+         QTest::keySequence(w, QKeySequence::Paste);
+     },
+     true, 0},
+    {"Backspace", "mnuFileAddBooking", petName,
+     [](QWindow* w, QWidget* control) {
+         static_cast<QLineEdit*>(control)->setText(QStringLiteral("Rex"));
+         click(w, Qt::Key_Backspace);
+     },
+     true, 0},
+    {"Space on a check box", "mnuFileAddBooking",
+     [](QWidget& w) -> QWidget* { return newReservation(w).editor()->chkBox[0]; },
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Space); }, true, 0},
+    {"End in a list that reaches below the view", "mnuUtilsUpdateBooking",
+     [](QWidget& w) -> QWidget* {  // in a main window shorter than the list
+         QWidget* list = reservationUpdate(w).lvBookings;
+         auto* main = static_cast<frmMain*>(w.window());
+         main->showNormal();
+         main->resize(main->width(), main->height() - main->mdiArea()->viewport()->height() + list->height() / 2);
+         return list;
+     },
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_End); }, true, 0},
+    {"PageDown in a one-line box below the view", "mnuFileAddBooking",
+     [](QWidget& w) -> QWidget* { return newReservation(w).editor()->txtBox[6]; },
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_PageDown); }, false, 1},
+    {"a letter on a button", "mnuFileAddBooking",
+     [](QWidget& w) -> QWidget* { return newReservation(w).cmdSave; },
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_X); }, false, 0},
+};
+
+TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewAndOtherKeysMoveNothingOfOurs)
+{
+    for (int i = 2; i <= 40; ++i) {  // a list that reaches below the view
+        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, "
+                         "Departed) VALUES (?, 'Smith, Jane', 'C-1', 'Rex', datetime('now', 'localtime', '-1 day'), "
+                         "datetime('now', 'localtime', '+3 days'), 'NO')",
+                         {QStringLiteral("B-%1").arg(i, 2, 10, QLatin1Char('0')).toStdString()});
+    }
+    const QSize maximized = main->size();
+    for (const KeyKind& c : kKeyKinds) {
+        SCOPED_TRACE(c.what);
+        QMdiSubWindow* front = runMenuCommand(c.menu);
+        ASSERT_NE(front, nullptr);
+        QWidget* control = c.control(*front->widget());
+        control->setFocus();
+        scrollOutOfView(*area, control);
+        ASSERT_FALSE(typingInView(control, area->viewport()));
+        QScrollBar* across = area->horizontalScrollBar();
+        QScrollBar* down = area->verticalScrollBar();
+        const int acrossBefore = across->value();
+        const int downBefore = down->value();
+
+        c.type(main->windowHandle(), control);
+
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        if (c.changes) {
+            EXPECT_TRUE(typingInView(control, area->viewport()));
+        } else {
+            EXPECT_EQ(across->value(), acrossBefore);
+            EXPECT_EQ(down->value(), std::clamp(downBefore + c.pages * down->pageStep(), down->minimum(), down->maximum()));
+        }
+        closeAll();
+        main->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->size() == maximized; }));
+    }
+}
+
 class AddReservationOnASmallScreen : public MainWindowOnASmallScreen {};
 
 TEST_F(AddReservationOnASmallScreen, SaveClickedWithNoClientBringsTheClientBoxIntoViewWithTheFocus)
@@ -478,6 +602,83 @@ QPoint closeButtonCentre(QMdiSubWindow* frame)
     title.titleBarState = frame->windowState();
     title.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &title, frame));
     return frame->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, frame).center();
+}
+
+// Nothing in a window's life scrolls the area: the windows stay where the user
+// left them, with the focus in a box out of view.
+class WindowLifeOnASmallScreen : public MainWindowOnASmallScreen {
+protected:
+    // A new reservation, its client box holding the focus, the area wheeled to its
+    // bottom; and, over it, another child window whose title bar shows.
+    QMdiSubWindow* reservationBehind(bool withAnother)
+    {
+        QMdiSubWindow* reservation = runMenuCommand("mnuFileAddBooking");
+        reservationClient = newReservation(*reservation->widget()).editor()->cboBox[0];
+        QMdiSubWindow* vet = withAnother ? runMenuCommand("MnuFileAddVet") : nullptr;
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        if (vet)
+            vet->move(vet->x(), 0);  // its title bar at the top of the view
+        return reservation;
+    }
+    void activateAndWait(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    QWidget* reservationClient = nullptr;
+};
+
+TEST_F(WindowLifeOnASmallScreen, ARestoreAnActivationOrTheCloseOfTheWindowInFrontScrollsNothing)
+{
+    struct Life {
+        const char* what;
+        bool withAnother;
+        std::function<void(QMdiSubWindow* reservation)> happen;
+    };
+    QWidget elsewhere;  // another program's window
+    const Life lives[] = {
+        {"minimized, another window active, restored", false,
+         [&](QMdiSubWindow*) {
+             const Qt::WindowStates state = main->windowState();
+             main->showMinimized();
+             elsewhere.show();
+             activateAndWait(&elsewhere);
+             main->setWindowState(state);
+             main->show();
+             activateAndWait(main.get());
+         }},
+        {"another child window activated and back", true,
+         [&](QMdiSubWindow* reservation) {
+             QMdiSubWindow* vet = area->activeSubWindow();
+             area->setActiveSubWindow(reservation);
+             area->setActiveSubWindow(vet);
+             area->setActiveSubWindow(reservation);
+         }},
+        {"the window in front closed by Ctrl+F4", true,
+         [&](QMdiSubWindow*) { QTest::keyClick(main->windowHandle(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"the window in front closed by its X", true,
+         [&](QMdiSubWindow*) {
+             QMdiSubWindow* vet = area->activeSubWindow();
+             screen_clicks::clickThroughWindow(vet, closeButtonCentre(vet));
+         }},
+    };
+    for (const Life& life : lives) {
+        SCOPED_TRACE(life.what);
+        QMdiSubWindow* reservation = reservationBehind(life.withAnother);
+        ASSERT_FALSE(inView(reservationClient, area->viewport()));
+        const int across = area->horizontalScrollBar()->value();
+        const int down = area->verticalScrollBar()->value();
+
+        life.happen(reservation);
+        settle();
+        QCoreApplication::processEvents();
+
+        EXPECT_EQ(area->activeSubWindow(), reservation);
+        EXPECT_EQ(area->horizontalScrollBar()->value(), across);
+        EXPECT_EQ(area->verticalScrollBar()->value(), down);
+        closeAll();
+    }
 }
 
 TEST_F(ReportPreviewOnASmallScreen, AClickOnTheCloseButtonOfAPreviewBehindAWindowClosesIt)
