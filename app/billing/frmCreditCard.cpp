@@ -2,6 +2,7 @@
 
 #include "app/billing/frmPayments.h"
 #include "app/kit/ChildWindows.h"
+#include "app/kit/EnterChain.h"
 #include "app/kit/ReadFailure.h"
 #include "app/kit/Twips.h"
 #include "app/kit/WindowLook.h"
@@ -128,7 +129,7 @@ void frmCreditCard::clear()
     for (QLineEdit* box : txtBox)
         box->clear();
     cboBox->setCurrentIndex(0);
-    cboBox->setFocus();
+    kit::giveFocus(cboBox, kit::FocusForm::Only);
 }
 
 void frmCreditCard::showPayments()

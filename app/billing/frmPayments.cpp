@@ -1,6 +1,7 @@
 #include "app/billing/frmPayments.h"
 
 #include "app/billing/CardGateway.h"
+#include "app/kit/EnterChain.h"
 #include "app/kit/ExactAmount.h"
 #include "app/kit/Hourglass.h"
 #include "app/kit/ListKeys.h"
@@ -178,7 +179,7 @@ void frmPayments::connectSignals()
 {
     kit::onListClick(lvClients, [this] {
         copySelectedRow();
-        txtBox->setFocus();
+        kit::giveFocus(txtBox, kit::FocusForm::Only);
     });
     // The row selected when the key arrives is taken; the focus stays in the list.
     kit::onListCharacterKey(lvClients, [this] { copySelectedRow(); });
@@ -237,7 +238,7 @@ void frmPayments::clear()
         label->clear();
     txtBox->clear();
     datBox->setDate(QDate::currentDate());
-    lvClients->setFocus();
+    kit::giveFocus(lvClients, kit::FocusForm::Only);
 }
 
 void frmPayments::save()
@@ -250,7 +251,7 @@ void frmPayments::save()
     if (!kit::isNumeric(txtBox->text())) {
         kit::windowMsgBox(QStringLiteral("Payent Amount is missing or contains non-numeric characters! "),
                           msgbox::vbCritical);
-        txtBox->setFocus();
+        kit::giveFocus(txtBox, kit::FocusForm::Only);
         return;
     }
     // The amount is stored at the cents the receipt and the lists show; it
@@ -260,7 +261,7 @@ void frmPayments::save()
     const std::optional<kit::Money> payment = kit::typedAmount(txtBox->text());
     if (!kit::crossesExactly(payment)) {
         kit::windowMsgBox(kit::tooLargeMessage(QStringLiteral("Payment Amount")), msgbox::vbCritical);
-        txtBox->setFocus();
+        kit::giveFocus(txtBox, kit::FocusForm::Only);
         return;
     }
     const kit::Money balanceAfter = kit::Money::parse(lblData[7]->text()).value_or(kit::Money{}) - *payment;

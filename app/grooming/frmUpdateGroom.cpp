@@ -221,7 +221,7 @@ void frmUpdateGroom::clear()
 {
     editor_->clearEntries();
     lblID->clear();
-    lvGrooms->setFocus();
+    kit::giveFocus(lvGrooms, kit::FocusForm::Only);
 }
 
 bool frmUpdateGroom::ValidateFields()

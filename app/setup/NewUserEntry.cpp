@@ -87,7 +87,7 @@ void NewUserEntry::Clear()
 {
     for (QLineEdit* box : txtBox)
         box->clear();
-    txtBox[0]->setFocus();
+    kit::giveFocus(txtBox[0], kit::FocusForm::Only);
 }
 
 bool NewUserEntry::storeUser()
@@ -129,7 +129,7 @@ bool NewUserEntry::ValidateNewUser()
     for (int i = 0; i < 3; ++i) {
         if (txtBox[i]->text().isEmpty()) {
             kit::windowMsgBox(*messages[i], msgbox::vbOKOnly);
-            txtBox[i]->setFocus();
+            kit::giveFocus(txtBox[i], kit::FocusForm::Only);
             return false;
         }
     }
