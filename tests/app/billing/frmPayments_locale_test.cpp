@@ -1,5 +1,5 @@
 // The payment window in a locale that writes amounts with a decimal comma
-// (DecimalCommaMain.cpp sets it).
+// (billing_locale_tests in tests/app/billing/CMakeLists.txt names it for the test main).
 
 #include "tests/app/billing/PaymentTesting.h"
 

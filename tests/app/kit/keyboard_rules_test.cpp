@@ -4,6 +4,7 @@
 #include "app/kit/ChildWindow.h"
 #include "app/kit/ChildWindows.h"
 #include "app/kit/WindowLook.h"
+#include "tests/app/kit/Presses.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -101,6 +102,8 @@ TEST_F(KeyboardRulesTest, TheWindowInFrontsAccessKeyWinsAndTheMenuKeepsItOtherwi
     window->after->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_U, Qt::AltModifier);
     EXPECT_TRUE(QTest::qWaitFor([&] { return updates.count() == 1; }, 10000));  // an animated click
+    presses::settle();  // the click's animation over: a second press would have come
+    EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 
     window->close();

@@ -22,6 +22,7 @@
 #include "app/records/frmUpdateVendor.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
+#include "tests/app/kit/Presses.h"
 #include "tests/app/kit/WindowTesting.h"
 #include "tests/support/TempDatabase.h"
 
@@ -114,11 +115,13 @@ TEST_F(FrontWindowKeysTest, AltUPressesTheUpdateOfTheWindowInFrontAndOpensUtilit
         for (QPushButton* button : front->widget()->findChildren<QPushButton*>())
             update = button->text() == QLatin1String("&Update") ? button : update;
         ASSERT_NE(update, nullptr);
-        QSignalSpy presses(update, &QPushButton::clicked);
+        QSignalSpy pressed(update, &QPushButton::clicked);
 
         altU();
 
-        EXPECT_TRUE(QTest::qWaitFor([&] { return presses.count() == 1; }, 10000));  // an animated click
+        EXPECT_TRUE(QTest::qWaitFor([&] { return pressed.count() == 1; }, 10000));  // an animated click
+        presses::settle();  // the click's animation over: a second press would have come
+        EXPECT_EQ(pressed.count(), 1);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         main->mdiArea()->closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
