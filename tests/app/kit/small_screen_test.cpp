@@ -14,6 +14,8 @@
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmAddBooking.h"
 #include "app/boarding/frmUpdateBooking.h"
+#include "app/grooming/GroomList.h"
+#include "app/grooming/frmUpdateGroom.h"
 #include "app/reports/Report.h"
 #include "app/setup/frmNewConfig.h"
 #include "app/shell/frmMain.h"
@@ -268,6 +270,22 @@ QTreeWidgetItem* secondRow(QWidget& window)
 {
     return reservationUpdate(window).lvBookings->findItems(QStringLiteral("B-2"), Qt::MatchExactly).value(0);
 }
+frmUpdateGroom& groomingUpdate(QWidget& window)
+{
+    return static_cast<frmUpdateGroom&>(window);
+}
+void clearByAltC(QAbstractButton* clear)
+{
+    const QSignalSpy cleared(clear, &QAbstractButton::clicked);
+    QTest::keyClick(clear->window()->windowHandle(), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cleared.count() == 1; }, 5000));  // an animated click
+}
+// The key of the list's current row when the row is selected.
+QString selectedRowKey(const QWidget* list)
+{
+    const QTreeWidgetItem* row = static_cast<const QTreeWidget*>(list)->currentItem();
+    return row && row->isSelected() ? row->text(0) : QString();
+}
 void scrollToTheBottom(QMdiArea& area, QWidget&)
 {
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
@@ -304,17 +322,15 @@ const TypedCase kTypedCases[] = {
          reservationUpdate(w).lvBookings->setFocus();
          scrollToTheBottom(area, w);
      },
-     [](QWidget& w) {
-         const QSignalSpy cleared(reservationUpdate(w).cmdCancel, &QAbstractButton::clicked);
-         QTest::keyClick(w.window()->windowHandle(), Qt::Key_C, Qt::AltModifier);
-         EXPECT_TRUE(QTest::qWaitFor([&] { return cleared.count() == 1; }, 5000));  // an animated click
+     [](QWidget& w) { clearByAltC(reservationUpdate(w).cmdCancel); },
+     [](QWidget& w) -> QWidget* { return reservationUpdate(w).lvBookings; }, false, " ", selectedRowKey, "B-"},
+    {"Alt+C with the grooming list out of view", "mnuManageUpdaterGrooming",
+     [](QMdiArea& area, QWidget& w) {
+         groomingUpdate(w).lvGrooms->setFocus();
+         scrollToTheBottom(area, w);
      },
-     [](QWidget& w) -> QWidget* { return reservationUpdate(w).lvBookings; }, false, " ",
-     [](const QWidget* c) {
-         const QTreeWidgetItem* row = static_cast<const QTreeWidget*>(c)->currentItem();
-         return row && row->isSelected() ? row->text(0) : QString();
-     },
-     "B-"},
+     [](QWidget& w) { clearByAltC(groomingUpdate(w).cmdClear); },
+     [](QWidget& w) -> QWidget* { return groomingUpdate(w).lvGrooms; }, false, " ", selectedRowKey, "G-"},
 };
 
 class TypingOnASmallScreen : public MainWindowOnASmallScreen {};
@@ -324,6 +340,8 @@ TEST_F(TypingOnASmallScreen, AKeyTypedAfterAClickOrACommandLandsInAControlInView
     database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, Departed, "
                      "DayCare) VALUES ('B-2', 'Smith, Jane', 'C-1', 'Rex', datetime('now', 'localtime', '-1 day'), "
                      "datetime('now', 'localtime', '+3 days'), 'NO', 'NO')");
+    database.execute("INSERT INTO tblGrooming (GroomID, Customer, CustID, DateIn) VALUES ('G-1', 'Smith, Jane', "
+                     "'C-1', datetime('now', 'localtime', 'start of day'))");
     for (const TypedCase& c : kTypedCases) {
         SCOPED_TRACE(c.what);
         QMdiSubWindow* front = runMenuCommand(c.menu);
