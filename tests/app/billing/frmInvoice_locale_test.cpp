@@ -1,5 +1,5 @@
 // The invoice window in a locale that writes amounts with a decimal comma
-// (DecimalCommaMain.cpp sets it).
+// (its program is built with that locale, see CMakeLists.txt).
 
 #include "app/shell/modGlobal.h"
 #include "tests/app/billing/InvoiceTesting.h"
