@@ -432,7 +432,7 @@ bool frmInvoice::workOutSubTotal()
     lblData[1]->setText(kit::formatMoney(*tax));
     // The amounts show the cents they count at.
     for (const Typed& typed : kTyped)
-        txtBox[typed.box]->setText(kit::formatMoney(amountOf(txtBox[typed.box]->text())));
+        kit::showCounted(txtBox[typed.box]);
     return true;
 }
 

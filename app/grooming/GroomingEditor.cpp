@@ -506,6 +506,9 @@ bool GroomingEditor::workOutSubTotal()
         return false;
     txtBox[17]->setText(kit::formatMoney(sum));
     lblTax->setText(kit::formatMoney(*tax));
+    // The fees show the cents they count at, which Save stores.
+    for (int i = kFirstFee; i <= kLastFee; ++i)
+        kit::showCounted(txtBox[i]);
     return true;
 }
 

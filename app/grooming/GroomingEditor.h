@@ -88,10 +88,12 @@ public:
     // Chooses the client whose key is key; none when no entry has it.
     void chooseClient(const QString& key);
 
-    // Sub Total and tax from the fee boxes, each fee at the cents it shows; a
-    // box that is empty or no number adds nothing. A fee, sub total or tax that
-    // would not reach the library as itself is refused: its message, the focus
-    // on its box, the sub total, tax and total emptied, and false.
+    // Sub Total and tax from the fee boxes, each fee counted at whole cents; a
+    // box that is empty or no number adds nothing and keeps its text, every
+    // other fee box then shows the cents it counted. A fee, sub total or tax
+    // that would not reach the library as itself is refused: its message, the
+    // focus on its box, the fees as typed, the sub total, tax and total
+    // emptied, and false.
     bool computeSubTotal();
     // Total from the Sub Total and tax as shown; refused as above, emptying the total.
     bool computeTotal();

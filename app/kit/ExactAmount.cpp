@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <QLineEdit>
+
 #include <algorithm>
 #include <charconv>
 #include <string_view>
@@ -33,6 +35,12 @@ std::optional<Money> typedAmount(const QString& text, const QLocale& locale)
     if (!amount)
         return std::nullopt;
     return amount->roundedToCents();
+}
+
+void showCounted(QLineEdit* box, const QLocale& locale)
+{
+    if (const std::optional<Money> amount = typedAmount(box->text(), locale))
+        box->setText(formatMoney(*amount, locale));
 }
 
 QString tooLargeMessage(const QString& what, const QLocale& locale)

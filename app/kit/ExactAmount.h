@@ -17,6 +17,8 @@
 
 #include <optional>
 
+class QLineEdit;
+
 namespace kit {
 
 // The largest amount a window stores; its negative is the smallest.
@@ -29,6 +31,11 @@ bool crossesExactly(const std::optional<Money>& amount);
 // A typed amount as the window counts it: at the cents it shows, rounded half
 // away from zero. Nothing when the text is no number or too large for Money.
 std::optional<Money> typedAmount(const QString& text, const QLocale& locale = QLocale::system());
+
+// Once a window has counted its boxes: a box that holds a number shows the
+// amount it counted, at whole cents in the locale's money format, so that what
+// is stored is what is in view. Any other text stays as typed.
+void showCounted(QLineEdit* box, const QLocale& locale = QLocale::system());
 
 // "<what> is too large! ..." with the range in the locale's money format, for
 // the window's own message box.

@@ -1,5 +1,5 @@
 // The invoice window in a locale that writes amounts with a decimal comma
-// (billing_locale_tests in tests/app/billing/CMakeLists.txt names it for the test main).
+// (billing_locale_tests in tests/app/billing/CMakeLists.txt is built with it).
 
 #include "app/shell/modGlobal.h"
 #include "tests/app/billing/InvoiceTesting.h"

@@ -1,10 +1,16 @@
 #include "tests/app/grooming/GroomingTesting.h"
 
+#include "app/grooming/GroomList.h"
+#include "app/grooming/frmAddGroom.h"
+#include "app/grooming/frmUpdateGroom.h"
 #include "app/shell/modGlobal.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 namespace grooming_testing {
 
@@ -34,6 +40,41 @@ void GroomingWindowTest::fillValidAppointment()
 std::string GroomingWindowTest::stored(const std::string& key, const std::string& column)
 {
     return database.scalar("SELECT " + column + " FROM tblGrooming WHERE GroomID = ?", {key});
+}
+
+void GroomingFormsTest::start(Form form)
+{
+    closeAll();
+    database.execute("DELETE FROM tblGrooming");
+    database.execute(
+        "INSERT INTO tblGrooming (GroomID, Customer, CustID, Phone1, PetName, Breed, DateIn, TimeIn, TimeOut, "
+        "Groomer, BrushBath, Oil, SubTotal, Tax, GroomTotal) VALUES ('G-9', 'Brown, Bob', 'C-3', '555-0303', "
+        "'Max', 'Boxer', ?, '8:30 AM', '4:00 PM', 'Lee', 20, 5, 25, 2, 27)",
+        {QDate::currentDate().toString(Qt::ISODate).toStdString() + " 00:00:00"});
+    if (form == Form::Add) {
+        save_ = open<frmAddGroom>()->cmdSave;
+        fillValidAppointment();
+        return;
+    }
+    frmUpdateGroom* window = open<frmUpdateGroom>();
+    save_ = window->cmdSave;
+    clickRow(window->lvGrooms, window->lvGrooms->topLevelItem(0));
+}
+
+void GroomingFormsTest::save()
+{
+    save_->click();
+}
+
+void GroomingFormsTest::closeAll()
+{
+    area.closeAllSubWindows();
+    settle();
+}
+
+std::string GroomingFormsTest::savedKey(Form form)
+{
+    return form == Form::Add ? database.scalar("SELECT GroomID FROM tblGrooming ORDER BY ID DESC LIMIT 1") : "G-9";
 }
 
 }  // namespace grooming_testing

@@ -7,6 +7,8 @@
 
 #include <string>
 
+class QPushButton;
+
 namespace grooming_testing {
 
 // Entries of the client list, sorted by name: "Brown, Bob" (C-3), then the two
@@ -38,6 +40,25 @@ protected:
 
 private:
     grooming::GroomingEditor* editor_ = nullptr;
+};
+
+// The two windows, each with the appointment G-9 of Bob (Brush / Bath 20, Hot
+// Oil 5) before it: the add window stores it anew, the update window has its
+// row copied into the editor.
+enum class Form { Add, Update };
+
+class GroomingFormsTest : public GroomingWindowTest {
+protected:
+    // Closes every window, leaves G-9 the only appointment stored and opens
+    // the window of form, ready to save.
+    void start(Form form);
+    void save();
+    void closeAll();
+    // The appointment that a save through the window of form writes.
+    std::string savedKey(Form form);
+
+private:
+    QPushButton* save_ = nullptr;
 };
 
 }  // namespace grooming_testing

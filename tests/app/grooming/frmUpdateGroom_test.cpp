@@ -272,7 +272,8 @@ TEST_F(UpdateGroomTest, AFailedUpdateOrAFeeTooLargeChangesNothing)
     EXPECT_EQ(boxes.last().title, " ERROR");
     EXPECT_EQ(stored("G-1", "Flea"), "0");
     EXPECT_EQ(window->lblID->text(), QLatin1String("G-1"));
-    EXPECT_EQ(editor().txtBox[8]->text(), QLatin1String("3"));
+    // The entries stay, the fee as Save's sub total counted it.
+    EXPECT_EQ(editor().txtBox[8]->text(), QLatin1String("3.00"));
 }
 
 TEST_F(UpdateGroomTest, AListThatCannotBeReadOpensNothingAtTheLoadAndSaysSoInItsOwnBoxAtAReload)

@@ -8,7 +8,6 @@
 #include "app/kit/ExactAmount.h"
 #include "tests/app/grooming/GroomingTesting.h"
 
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +19,8 @@
 #include <utility>
 #include <vector>
 
-using grooming_testing::GroomingWindowTest;
+using grooming_testing::Form;
+using grooming_testing::GroomingFormsTest;
 
 namespace {
 
@@ -31,52 +31,18 @@ constexpr int kTotal = 18;
 
 using Fees = std::vector<std::pair<int, const char*>>;
 
-// The two windows, each with the appointment G-9 of Bob before it: the add
-// window stores it anew, the update window has its row copied into the editor.
-enum class Form { Add, Update };
-
-class GroomingAmountsTest : public GroomingWindowTest {
+class GroomingAmountsTest : public GroomingFormsTest {
 protected:
-    void SetUp() override
-    {
-        GroomingWindowTest::SetUp();
-        database.execute(
-            "INSERT INTO tblGrooming (GroomID, Customer, CustID, Phone1, PetName, Breed, DateIn, TimeIn, TimeOut, "
-            "Groomer, BrushBath, Oil, SubTotal, Tax, GroomTotal) VALUES ('G-9', 'Brown, Bob', 'C-3', '555-0303', "
-            "'Max', 'Boxer', ?, '8:30 AM', '4:00 PM', 'Lee', 20, 5, 25, 2, 27)",
-            {QDate::currentDate().toString(Qt::ISODate).toStdString() + " 00:00:00"});
-    }
-    // Opens the window ready to save.
-    void start(Form form)
-    {
-        closeAll();
-        if (form == Form::Add) {
-            save_ = open<frmAddGroom>()->cmdSave;
-            fillValidAppointment();
-            return;
-        }
-        frmUpdateGroom* window = open<frmUpdateGroom>();
-        save_ = window->cmdSave;
-        clickRow(window->lvGrooms, window->lvGrooms->topLevelItem(0));
-    }
-    // The appointment written last.
-    std::string newest() { return database.scalar("SELECT GroomID FROM tblGrooming ORDER BY ID DESC LIMIT 1"); }
     QWidget* focused() const { return editor().parentWidget()->focusWidget(); }
     void type(const Fees& fees)
     {
         for (const auto& [box, text] : fees)
             editor().txtBox[box]->setText(QString::fromLatin1(text));
     }
-    void save() { save_->click(); }
     // The sub total, tax and total shown.
     QStringList figures() const
     {
         return {editor().txtBox[kSubTotal]->text(), editor().lblTax->text(), editor().txtBox[kTotal]->text()};
-    }
-    void closeAll()
-    {
-        area.closeAllSubWindows();
-        settle();
     }
     // The money columns that the tests type into or work out.
     std::array<std::string, 5> stored(const std::string& key)
@@ -84,7 +50,7 @@ protected:
         std::array<std::string, 5> values;
         const char* columns[] = {"BrushBath", "Oil", "SubTotal", "Tax", "GroomTotal"};
         for (std::size_t i = 0; i < values.size(); ++i)
-            values[i] = GroomingWindowTest::stored(key, columns[i]);
+            values[i] = GroomingFormsTest::stored(key, columns[i]);
         return values;
     }
     // Every money column of every appointment, in one text.
@@ -96,9 +62,6 @@ protected:
             "'/' || BasicCut || '/' || StandardCut || '/' || ShowCut || '/' || SpecialCut || '/' || OtherFee || '/' "
             "|| SubTotal || '/' || Tax || '/' || GroomTotal, ' ') FROM tblGrooming");
     }
-
-private:
-    QPushButton* save_ = nullptr;
 };
 
 }  // namespace
@@ -130,7 +93,7 @@ TEST_F(GroomingAmountsTest, EachFeeCountsAtTheCentsItShowsAndAnUnchangedUpdateKe
             save();
 
             ASSERT_EQ(boxes.shown().size(), 2U) << boxes.last().prompt;
-            const std::string key = form == Form::Add ? newest() : "G-9";
+            const std::string key = savedKey(form);
             EXPECT_EQ(stored(key), c.stored);
             const QString sheet = previewWords(reports::ReportId::rptGroom);
             for (const char* expected : c.sheet)
@@ -149,8 +112,6 @@ TEST_F(GroomingAmountsTest, EachFeeCountsAtTheCentsItShowsAndAnUnchangedUpdateKe
             update->cmdSave->click();
             ASSERT_EQ(boxes.shown().size(), 2U) << boxes.last().prompt;
             EXPECT_EQ(allAmounts(), before);
-            database.execute("DELETE FROM tblGrooming WHERE GroomID <> 'G-9'");
-            database.execute("UPDATE tblGrooming SET BrushBath = 20, Oil = 5, SubTotal = 25, Tax = 2, GroomTotal = 27");
         }
     }
 }
