@@ -6,14 +6,17 @@
 // button of a report's preview behind another window; neither the click nor what
 // its handling does scrolls the window. The wheel scrolls the window and changes
 // only the value of the box that holds the focus. Ctrl+F4 closes the child window
-// in front.
+// in front. The main window's area scrolls over its windows and no further: no
+// room before their corner or past their end, no scroll bar when it is empty.
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmAddBooking.h"
 #include "app/boarding/frmUpdateBooking.h"
+#include "app/kit/ScrollRules.h"
 #include "app/reports/Report.h"
 #include "app/setup/frmNewConfig.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/kit/ScreenClicks.h"
@@ -44,6 +47,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -516,6 +520,154 @@ TEST_F(ReportPreviewOnASmallScreen, CtrlF4ClosesTheChildWindowInFrontAPreviewAsW
         settle();
 
         EXPECT_TRUE(inFront->isNull());
+    }
+}
+
+// The room the area can scroll to outside its windows, one axis: none when the
+// bar's range is a single place, or is exactly from the windows' corner to where
+// their far end meets the viewport's.
+std::string roomOnAxis(const char* axis, const QScrollBar* bar, int windowsFrom, int windowsTo, int length)
+{
+    const int from = windowsFrom + bar->value();  // where the area would stand at the windows' corner
+    const int to = windowsTo + bar->value() - length;
+    if (bar->minimum() == bar->maximum() || (bar->minimum() == from && bar->maximum() == to))
+        return {};
+    return std::string(axis) + " scrolls over [" + std::to_string(bar->minimum()) + ".." +
+           std::to_string(bar->maximum()) + "], its windows over [" + std::to_string(from) + ".." +
+           std::to_string(to) + "]; ";
+}
+
+// Empty when the area has no room outside its windows, else what there is.
+std::string roomLeft(QMdiArea* area)
+{
+    QCoreApplication::processEvents();
+    const QWidget* viewport = area->viewport();
+    const QRect windows = viewport->childrenRect();
+    if (windows.isNull()) {
+        const bool bar = area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum() ||
+                         area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
+        return bar ? "a scroll bar on an empty area" : "";
+    }
+    return roomOnAxis("across", area->horizontalScrollBar(), windows.left(), windows.right() + 1, viewport->width()) +
+           roomOnAxis("down", area->verticalScrollBar(), windows.top(), windows.bottom() + 1, viewport->height());
+}
+
+// Empty when the area, where it stands, shows no room outside its windows on an
+// axis it scrolls, else the room it shows.
+std::string roomShown(QMdiArea* area)
+{
+    QCoreApplication::processEvents();
+    const QWidget* viewport = area->viewport();
+    const QRect windows = viewport->childrenRect();
+    const auto scrolls = [](const QScrollBar* bar) { return bar->maximum() > bar->minimum(); };
+    std::string shown;
+    if (scrolls(area->horizontalScrollBar()) && (windows.left() > 0 || windows.right() + 1 < viewport->width()))
+        shown += "room beside the windows at " + std::to_string(windows.left()) + "; ";
+    if (scrolls(area->verticalScrollBar()) && (windows.top() > 0 || windows.bottom() + 1 < viewport->height()))
+        shown += "room above or below the windows at " + std::to_string(windows.top()) + "; ";
+    return shown;
+}
+
+class AreaOnASmallScreen : public MainWindowOnASmallScreen {
+protected:
+    void SetUp() override
+    {
+        MainWindowOnASmallScreen::SetUp();
+        // A record for every menu command's probe: a balance due, an arrival
+        // today in day care, a grooming today, a vendor, an invoice and a payment.
+        database.execute("UPDATE tblClients SET BalDue = 10");
+        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, "
+                         "Departed, DayCare) VALUES ('B-2', 'Smith, Jane', 'C-1', 'Rex', "
+                         "datetime('now', 'localtime', 'start of day'), datetime('now', 'localtime', '+3 days'), "
+                         "'NO', 'YES')");
+        database.execute("INSERT INTO tblGrooming (GroomID, Customer, CustID, DateIn) VALUES ('G-1', 'Smith, Jane', "
+                         "'C-1', datetime('now', 'localtime', 'start of day'))");
+        database.execute("INSERT INTO tblVendor (VendorID, Vendor) VALUES ('VS-1', 'Acme')");
+        database.execute("INSERT INTO tblInvoices (InvoiceID, ClientID, Client) VALUES ('V-1', 'C-1', 'Smith, Jane')");
+        database.execute("INSERT INTO tblreceipts (ReceiptID, CustID, Client) VALUES ('P-1', 'C-1', 'Smith, Jane')");
+    }
+};
+
+TEST_F(AreaOnASmallScreen, EveryWindowFromEveryMenuLeavesNoRoomOpenedOrAllClosed)
+{
+    using mainmenu::Action;
+    for (const mainmenu::Menu& menu : mainmenu::menuBar()) {
+        for (const mainmenu::Item& item : menu.items) {
+            if (item.hidden ||
+                (item.action != Action::OpenWindow && item.action != Action::OpenListReport &&
+                 item.action != Action::OpenArrivals))
+                continue;
+            SCOPED_TRACE(item.caption);
+            ASSERT_NE(runMenuCommand(item.name), nullptr);
+            EXPECT_EQ(roomLeft(area), "");
+        }
+    }
+    closeAll();
+    EXPECT_EQ(roomLeft(area), "");
+}
+
+// Scrolls the area as the user's scroll bars would.
+void scrollTo(QMdiArea& area, int across, int down)
+{
+    area.horizontalScrollBar()->setValue(across);
+    area.verticalScrollBar()->setValue(down);
+}
+
+class WindowLifeOnASmallScreen : public AreaOnASmallScreen {
+public:
+    using AreaOnASmallScreen::runMenuCommand;
+    QMainWindow& mainWindow() { return *main; }
+};
+
+// A moment in a window's life, after which the area has no room outside its
+// windows.
+struct LifeCase {
+    const char* what;
+    void (*happens)(WindowLifeOnASmallScreen& life, QMdiArea& area);
+    std::string (*room)(QMdiArea* area) = roomLeft;  // what is checked
+};
+
+const LifeCase kLifeCases[] = {
+    {"a window opened while the area is scrolled",
+     [](WindowLifeOnASmallScreen& life, QMdiArea& area) {
+         life.runMenuCommand("mnuFileAddVendor");
+         scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
+         ASSERT_GT(area.verticalScrollBar()->value(), 0);
+         life.runMenuCommand("mnuFileAddCustomer");
+     }},
+    {"the window in front closed by Ctrl+F4, dragged past the area's left edge and scrolled to",
+     [](WindowLifeOnASmallScreen& life, QMdiArea& area) {
+         QMdiSubWindow* front = life.runMenuCommand("mnuFileAddCustomer");
+         front->move(-100, 0);
+         scrollTo(area, area.horizontalScrollBar()->minimum(), 0);
+         ASSERT_LT(area.horizontalScrollBar()->value(), 0);
+         QTest::keyClick(life.mainWindow().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+     }},
+    {"the focus given at the top of a window cascaded below the closed first one",
+     [](WindowLifeOnASmallScreen& life, QMdiArea& area) {
+         QMdiSubWindow* first = life.runMenuCommand("mnuFileAddCustomer");
+         QMdiSubWindow* left = life.runMenuCommand("mnuUtilsUpdateBooking");
+         first->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         ASSERT_GT(left->y(), 0);
+         scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
+         QWidget* top = left->widget()->nextInFocusChain();
+         while (!(top->focusPolicy() & Qt::TabFocus) || !top->isVisible())
+             top = top->nextInFocusChain();
+         ASSERT_LT(top->mapTo(&area, QPoint()).y(), 0);
+         kit::setFocusInView(top, Qt::ShortcutFocusReason);
+     },
+     roomShown},
+};
+
+TEST_F(WindowLifeOnASmallScreen, AfterEachMomentTheAreaHasNoRoomOutsideItsWindows)
+{
+    for (const LifeCase& c : kLifeCases) {
+        SCOPED_TRACE(c.what);
+        c.happens(*this, *area);
+        EXPECT_EQ(c.room(area), "");
+        closeAll();
     }
 }
 
