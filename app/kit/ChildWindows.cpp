@@ -1,6 +1,7 @@
 #include "ChildWindows.h"
 
 #include "KeyboardRules.h"
+#include "MdiArrange.h"
 #include "ScrollRules.h"
 #include "WindowLook.h"
 
@@ -24,6 +25,7 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     // screen, stays reachable.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    keepEmptyAreaUnscrolled(area);
     // When the window in front closes, the one in front before it comes forward.
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     installScrollRules();
@@ -73,7 +75,7 @@ void ChildWindows::present(QMdiSubWindow* frame)
 {
     frame->show();
     area_->setActiveSubWindow(frame);
-    area_->cascadeSubWindows();
+    cascade(area_);
 }
 
 QMdiSubWindow* ChildWindows::frameOf(QWidget* window)

@@ -1,7 +1,9 @@
 #include "MdiArrange.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 #include <cmath>
 
@@ -19,6 +21,37 @@ QList<QMdiSubWindow*> openWindows(const QMdiArea* area, bool minimized)
     return windows;
 }
 
+// Scrolls the area back to where its windows stood unscrolled, the one place its
+// scroll range always holds.
+void goHome(QMdiArea* area)
+{
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+}
+
+// Sends an area home when the last window leaves its viewport.
+class EmptyAreaHome : public QObject {
+public:
+    explicit EmptyAreaHome(QMdiArea* area) : QObject(area), area_(area) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildRemoved && watched == area_->viewport() &&
+            area_->viewport()->childrenRect().isNull()) {
+            // With no window the range is the unscrolled place alone; set here as
+            // well, it does not wait for the area to count it again.
+            goHome(area_);
+            area_->horizontalScrollBar()->setRange(0, 0);
+            area_->verticalScrollBar()->setRange(0, 0);
+        }
+        return false;
+    }
+
+private:
+    QMdiArea* area_;
+};
+
 // The area is cut into lines (columns side by side, or rows) of tiles. With n
 // windows each line holds the whole square root of n tiles, and the last lines
 // one more each where n is not a multiple of it: 2 and 3 windows make one tile
@@ -32,6 +65,7 @@ void tile(QMdiArea* area, bool sideBySide)
     const int perLine = static_cast<int>(std::sqrt(static_cast<double>(count)));
     const int lines = count / perLine;
     const int longerLines = count - lines * perLine;
+    goHome(area);
     const QSize space = area->viewport()->size();
     const int across = sideBySide ? space.width() : space.height();
     const int along = sideBySide ? space.height() : space.width();
@@ -57,6 +91,12 @@ void tile(QMdiArea* area, bool sideBySide)
 }
 
 }  // namespace
+
+void cascade(QMdiArea* area)
+{
+    goHome(area);
+    area->cascadeSubWindows();
+}
 
 void tileVertically(QMdiArea* area)
 {
@@ -85,6 +125,11 @@ void arrangeIcons(QMdiArea* area)
         left += size.width();
         rowHeight = std::max(rowHeight, size.height());
     }
+}
+
+void keepEmptyAreaUnscrolled(QMdiArea* area)
+{
+    area->viewport()->installEventFilter(new EmptyAreaHome(area));
 }
 
 }  // namespace kit

@@ -1,11 +1,20 @@
 #pragma once
-// The main window's arrangements of its child windows that QMdiArea lacks: tiling
-// side by side or one above the other (QMdiArea tiles only one way), and lining
-// up the minimized windows. Cascading is QMdiArea::cascadeSubWindows().
+// The main window's arrangements of its child windows: cascading, tiling side by
+// side or one above the other (QMdiArea tiles only one way), and lining up the
+// minimized windows.
+//
+// QMdiArea scrolls from where its windows stood unscrolled, and its range always
+// takes that place in: windows cascaded or tiled in an area scrolled away would
+// leave the room between there and the windows to scroll to. An arrangement
+// therefore starts from the area's unscrolled place, and an area that no window
+// shows in any more goes back there, with no scroll bar.
 
 class QMdiArea;
 
 namespace kit {
+
+// Cascades the open, not minimized windows from the area's top-left corner.
+void cascade(QMdiArea* area);
 
 // Tiles the open, not minimized windows side by side: columns across the area,
 // a grid when there are four or more.
@@ -16,5 +25,9 @@ void tileHorizontally(QMdiArea* area);
 
 // Lines up the minimized windows along the bottom of the area, from the left.
 void arrangeIcons(QMdiArea* area);
+
+// From now on the area goes back to its unscrolled place when its last window
+// leaves it, closed or removed. Once per area.
+void keepEmptyAreaUnscrolled(QMdiArea* area);
 
 }  // namespace kit

@@ -85,6 +85,15 @@ int moveFor(Reach reach, Span control, Span point, int windowStart, int length)
     return 0;
 }
 
+// A move of a view of length pixels cut at the part's edges: the room shown
+// around a control ends where its part ends, so that a scroll never shows what
+// lies before or after the part (an MDI area keeps room there that no window
+// fills).
+int keptWithin(int move, Span part, int length)
+{
+    return move < 0 ? std::max(move, std::min(part.from, 0)) : std::min(move, std::max(part.to - length, 0));
+}
+
 // Scrolls the area so that the control shows as reach asks; part is what holds
 // the control in the area's viewport: a child window, or the entries of a window.
 void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* control, Reach reach)
@@ -95,10 +104,14 @@ void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* contr
     const QRect partPlace = part->geometry();
     QScrollBar* across = area->horizontalScrollBar();
     QScrollBar* down = area->verticalScrollBar();
-    across->setValue(across->value() + moveFor(reach, {place.left(), place.right() + 1},
-                                               {point.left(), point.right() + 1}, partPlace.left(), viewport->width()));
-    down->setValue(down->value() + moveFor(reach, {place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
-                                           partPlace.top(), viewport->height()));
+    across->setValue(across->value() +
+                     keptWithin(moveFor(reach, {place.left(), place.right() + 1}, {point.left(), point.right() + 1},
+                                        partPlace.left(), viewport->width()),
+                                {partPlace.left(), partPlace.right() + 1}, viewport->width()));
+    down->setValue(down->value() +
+                   keptWithin(moveFor(reach, {place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
+                                      partPlace.top(), viewport->height()),
+                              {partPlace.top(), partPlace.bottom() + 1}, viewport->height()));
 }
 
 // From the innermost area out, up to the control's window: a dialog over the main

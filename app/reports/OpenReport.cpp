@@ -1,5 +1,6 @@
 #include "app/reports/OpenReport.h"
 
+#include "app/kit/MdiArrange.h"
 #include "app/reports/DataReport.h"
 #include "app/reports/Report.h"
 #include "platform/ado/error.h"
@@ -99,7 +100,7 @@ std::optional<RuntimeError> OpenReport(QMdiArea* area, ReportId report, const QS
     });
     step([&] {
         if (mdiArea)
-            mdiArea->cascadeSubWindows();
+            kit::cascade(mdiArea);
     });
 
     showDefaultPointer();

@@ -179,7 +179,7 @@ void frmMain::run(const mainmenu::Item& item)
     case A::Exit:
         ExitProgram();
     case A::Cascade:
-        area_->cascadeSubWindows();
+        kit::cascade(area_);
         return;
     case A::TileVertically:
         kit::tileVertically(area_);

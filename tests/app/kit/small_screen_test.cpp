@@ -9,6 +9,8 @@
 // in front. A key that changes the focused control leaves what it changed in
 // view, and one that changes nothing moves nothing; nor does a restore, an
 // activation or the close of the window in front.
+// The main window's area scrolls over its windows and no further: no room
+// before their corner or past their end, no scroll bar when it is empty.
 
 #include "app/boarding/BookingEditor.h"
 #include "app/boarding/OpenBookingList.h"
@@ -16,8 +18,10 @@
 #include "app/boarding/frmUpdateBooking.h"
 #include "app/grooming/GroomList.h"
 #include "app/grooming/frmUpdateGroom.h"
+#include "app/kit/ScrollRules.h"
 #include "app/reports/Report.h"
 #include "app/setup/frmNewConfig.h"
+#include "app/shell/MainMenu.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
 #include "tests/app/kit/ScreenClicks.h"
@@ -51,6 +55,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -622,83 +627,6 @@ QPoint closeButtonCentre(QMdiSubWindow* frame)
     return frame->style()->subControlRect(QStyle::CC_TitleBar, &title, QStyle::SC_TitleBarCloseButton, frame).center();
 }
 
-// Nothing in a window's life scrolls the area: the windows stay where the user
-// left them, with the focus in a box out of view.
-class WindowLifeOnASmallScreen : public MainWindowOnASmallScreen {
-protected:
-    // A new reservation, its client box holding the focus, the area wheeled to its
-    // bottom; and, over it, another child window whose title bar shows.
-    QMdiSubWindow* reservationBehind(bool withAnother)
-    {
-        QMdiSubWindow* reservation = runMenuCommand("mnuFileAddBooking");
-        reservationClient = newReservation(*reservation->widget()).editor()->cboBox[0];
-        QMdiSubWindow* vet = withAnother ? runMenuCommand("MnuFileAddVet") : nullptr;
-        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        if (vet)
-            vet->move(vet->x(), 0);  // its title bar at the top of the view
-        return reservation;
-    }
-    void activateAndWait(QWidget* window)
-    {
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-
-    QWidget* reservationClient = nullptr;
-};
-
-TEST_F(WindowLifeOnASmallScreen, ARestoreAnActivationOrTheCloseOfTheWindowInFrontScrollsNothing)
-{
-    struct Life {
-        const char* what;
-        bool withAnother;
-        std::function<void(QMdiSubWindow* reservation)> happen;
-    };
-    QWidget elsewhere;  // another program's window
-    const Life lives[] = {
-        {"minimized, another window active, restored", false,
-         [&](QMdiSubWindow*) {
-             const Qt::WindowStates state = main->windowState();
-             main->showMinimized();
-             elsewhere.show();
-             activateAndWait(&elsewhere);
-             main->setWindowState(state);
-             main->show();
-             activateAndWait(main.get());
-         }},
-        {"another child window activated and back", true,
-         [&](QMdiSubWindow* reservation) {
-             QMdiSubWindow* vet = area->activeSubWindow();
-             area->setActiveSubWindow(reservation);
-             area->setActiveSubWindow(vet);
-             area->setActiveSubWindow(reservation);
-         }},
-        {"the window in front closed by Ctrl+F4", true,
-         [&](QMdiSubWindow*) { QTest::keyClick(main->windowHandle(), Qt::Key_F4, Qt::ControlModifier); }},
-        {"the window in front closed by its X", true,
-         [&](QMdiSubWindow*) {
-             QMdiSubWindow* vet = area->activeSubWindow();
-             screen_clicks::clickThroughWindow(vet, closeButtonCentre(vet));
-         }},
-    };
-    for (const Life& life : lives) {
-        SCOPED_TRACE(life.what);
-        QMdiSubWindow* reservation = reservationBehind(life.withAnother);
-        ASSERT_FALSE(inView(reservationClient, area->viewport()));
-        const int across = area->horizontalScrollBar()->value();
-        const int down = area->verticalScrollBar()->value();
-
-        life.happen(reservation);
-        settle();
-        QCoreApplication::processEvents();
-
-        EXPECT_EQ(area->activeSubWindow(), reservation);
-        EXPECT_EQ(area->horizontalScrollBar()->value(), across);
-        EXPECT_EQ(area->verticalScrollBar()->value(), down);
-        closeAll();
-    }
-}
-
 TEST_F(ReportPreviewOnASmallScreen, AClickOnTheCloseButtonOfAPreviewBehindAWindowClosesIt)
 {
     runMenuCommand("mnuReportsCurrentOccupancy");
@@ -735,6 +663,241 @@ TEST_F(ReportPreviewOnASmallScreen, CtrlF4ClosesTheChildWindowInFrontAPreviewAsW
         settle();
 
         EXPECT_TRUE(inFront->isNull());
+    }
+}
+
+// The room the area can scroll to outside its windows, one axis: none when the
+// bar's range is a single place, or is exactly from the windows' corner to where
+// their far end meets the viewport's.
+std::string roomOnAxis(const char* axis, const QScrollBar* bar, int windowsFrom, int windowsTo, int length)
+{
+    const int from = windowsFrom + bar->value();  // where the area would stand at the windows' corner
+    const int to = windowsTo + bar->value() - length;
+    if (bar->minimum() == bar->maximum() || (bar->minimum() == from && bar->maximum() == to))
+        return {};
+    return std::string(axis) + " scrolls over [" + std::to_string(bar->minimum()) + ".." +
+           std::to_string(bar->maximum()) + "], its windows over [" + std::to_string(from) + ".." +
+           std::to_string(to) + "]; ";
+}
+
+// Empty when the area has no room outside its windows, else what there is.
+std::string roomLeft(QMdiArea* area)
+{
+    QCoreApplication::processEvents();
+    const QWidget* viewport = area->viewport();
+    const QRect windows = viewport->childrenRect();
+    if (windows.isNull()) {
+        const bool bar = area->horizontalScrollBar()->maximum() > area->horizontalScrollBar()->minimum() ||
+                         area->verticalScrollBar()->maximum() > area->verticalScrollBar()->minimum();
+        return bar ? "a scroll bar on an empty area" : "";
+    }
+    return roomOnAxis("across", area->horizontalScrollBar(), windows.left(), windows.right() + 1, viewport->width()) +
+           roomOnAxis("down", area->verticalScrollBar(), windows.top(), windows.bottom() + 1, viewport->height());
+}
+
+// Empty when the area, where it stands, shows no room outside its windows on an
+// axis it scrolls, else the room it shows.
+std::string roomShown(QMdiArea* area)
+{
+    QCoreApplication::processEvents();
+    const QWidget* viewport = area->viewport();
+    const QRect windows = viewport->childrenRect();
+    const auto scrolls = [](const QScrollBar* bar) { return bar->maximum() > bar->minimum(); };
+    std::string shown;
+    if (scrolls(area->horizontalScrollBar()) && (windows.left() > 0 || windows.right() + 1 < viewport->width()))
+        shown += "room beside the windows at " + std::to_string(windows.left()) + "; ";
+    if (scrolls(area->verticalScrollBar()) && (windows.top() > 0 || windows.bottom() + 1 < viewport->height()))
+        shown += "room above or below the windows at " + std::to_string(windows.top()) + "; ";
+    return shown;
+}
+
+class AreaOnASmallScreen : public MainWindowOnASmallScreen {
+protected:
+    void SetUp() override
+    {
+        MainWindowOnASmallScreen::SetUp();
+        // A record for every menu command's probe: a balance due, an arrival
+        // today in day care, a grooming today, a vendor, an invoice and a payment.
+        database.execute("UPDATE tblClients SET BalDue = 10");
+        database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, "
+                         "Departed, DayCare) VALUES ('B-2', 'Smith, Jane', 'C-1', 'Rex', "
+                         "datetime('now', 'localtime', 'start of day'), datetime('now', 'localtime', '+3 days'), "
+                         "'NO', 'YES')");
+        database.execute("INSERT INTO tblGrooming (GroomID, Customer, CustID, DateIn) VALUES ('G-1', 'Smith, Jane', "
+                         "'C-1', datetime('now', 'localtime', 'start of day'))");
+        database.execute("INSERT INTO tblVendor (VendorID, Vendor) VALUES ('VS-1', 'Acme')");
+        database.execute("INSERT INTO tblInvoices (InvoiceID, ClientID, Client) VALUES ('V-1', 'C-1', 'Smith, Jane')");
+        database.execute("INSERT INTO tblreceipts (ReceiptID, CustID, Client) VALUES ('P-1', 'C-1', 'Smith, Jane')");
+    }
+};
+
+TEST_F(AreaOnASmallScreen, EveryWindowFromEveryMenuLeavesNoRoomOpenedOrAllClosed)
+{
+    using mainmenu::Action;
+    for (const mainmenu::Menu& menu : mainmenu::menuBar()) {
+        for (const mainmenu::Item& item : menu.items) {
+            if (item.hidden ||
+                (item.action != Action::OpenWindow && item.action != Action::OpenListReport &&
+                 item.action != Action::OpenArrivals))
+                continue;
+            SCOPED_TRACE(item.caption);
+            ASSERT_NE(runMenuCommand(item.name), nullptr);
+            EXPECT_EQ(roomLeft(area), "");
+        }
+    }
+    closeAll();
+    EXPECT_EQ(roomLeft(area), "");
+}
+
+// Scrolls the area as the user's scroll bars would.
+void scrollTo(QMdiArea& area, int across, int down)
+{
+    area.horizontalScrollBar()->setValue(across);
+    area.verticalScrollBar()->setValue(down);
+}
+
+class WindowLifeOnASmallScreen : public AreaOnASmallScreen {
+public:
+    using AreaOnASmallScreen::runMenuCommand;
+    QMainWindow& mainWindow() { return *main; }
+    QMdiArea& mdiArea() { return *area; }
+
+    // A new reservation, the focus in its client box, the area wheeled to the
+    // bottom so that the box does not show.
+    void reservationAlone()
+    {
+        reservation = runMenuCommand("mnuFileAddBooking");
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        ASSERT_FALSE(inView(newReservation(*reservation->widget()).editor()->cboBox[0], area->viewport()));
+    }
+    // The same behind another child window, dragged to the top of the view.
+    void reservationBehindAnother()
+    {
+        reservationAlone();
+        QMdiSubWindow* front = runMenuCommand("MnuFileAddVet");
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        front->move(front->x(), 0);
+        ASSERT_FALSE(inView(newReservation(*reservation->widget()).editor()->cboBox[0], area->viewport()));
+    }
+    void activateAndWait(QWidget* window)
+    {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    QMdiSubWindow* reservation = nullptr;  // the window behind, the user's scroll kept
+};
+
+// A moment in a window's life: what leads to it, then the moment. After it the
+// area has no room outside its windows, and the area stands where the user left
+// it unless the moment changes the windows it shows.
+struct LifeCase {
+    const char* what;
+    void (*ready)(WindowLifeOnASmallScreen& life);  // the user's windows and scroll
+    void (*happens)(WindowLifeOnASmallScreen& life);
+    bool keepsTheScroll;
+    std::string (*room)(QMdiArea* area);  // what is checked
+};
+
+void noWindows(WindowLifeOnASmallScreen&) {}
+
+const LifeCase kLifeCases[] = {
+    {"minimized, another program's window active, restored",
+     [](WindowLifeOnASmallScreen& life) { life.reservationAlone(); },
+     [](WindowLifeOnASmallScreen& life) {
+         QWidget elsewhere;
+         const Qt::WindowStates state = life.mainWindow().windowState();
+         life.mainWindow().showMinimized();
+         elsewhere.show();
+         life.activateAndWait(&elsewhere);
+         life.mainWindow().setWindowState(state);
+         life.mainWindow().show();
+         life.activateAndWait(&life.mainWindow());
+     },
+     true, roomLeft},
+    {"another child window activated and back",
+     [](WindowLifeOnASmallScreen& life) {
+         life.reservationBehindAnother();
+         QMdiArea& area = life.mdiArea();
+         area.setActiveSubWindow(life.reservation);
+         area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());  // its client box out of view
+     },
+     [](WindowLifeOnASmallScreen& life) {
+         life.mdiArea().activateNextSubWindow();
+         life.mdiArea().setActiveSubWindow(life.reservation);
+     },
+     true, roomLeft},
+    {"the window in front closed by Ctrl+F4",
+     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); },
+     [](WindowLifeOnASmallScreen& life) {
+         QTest::keyClick(life.mainWindow().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+     },
+     true, roomLeft},
+    {"the window in front closed by its X",
+     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); },
+     [](WindowLifeOnASmallScreen& life) {
+         QMdiSubWindow* front = life.mdiArea().activeSubWindow();
+         screen_clicks::clickThroughWindow(front, closeButtonCentre(front));
+     },
+     true, roomLeft},
+    {"a window opened while the area is scrolled",
+     [](WindowLifeOnASmallScreen& life) {
+         life.runMenuCommand("mnuFileAddVendor");
+         QMdiArea& area = life.mdiArea();
+         scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
+         ASSERT_GT(area.verticalScrollBar()->value(), 0);
+     },
+     [](WindowLifeOnASmallScreen& life) { life.runMenuCommand("mnuFileAddCustomer"); }, false, roomLeft},
+    {"the window in front closed by Ctrl+F4, dragged past the area's left edge and scrolled to",
+     [](WindowLifeOnASmallScreen& life) {
+         QMdiSubWindow* front = life.runMenuCommand("mnuFileAddCustomer");
+         front->move(-100, 0);
+         QMdiArea& area = life.mdiArea();
+         scrollTo(area, area.horizontalScrollBar()->minimum(), 0);
+         ASSERT_LT(area.horizontalScrollBar()->value(), 0);
+     },
+     [](WindowLifeOnASmallScreen& life) {
+         QTest::keyClick(life.mainWindow().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+     },
+     false, roomLeft},
+    {"the focus given at the top of a window cascaded below the closed first one", noWindows,
+     [](WindowLifeOnASmallScreen& life) {
+         QMdiSubWindow* first = life.runMenuCommand("mnuFileAddCustomer");
+         QMdiSubWindow* left = life.runMenuCommand("mnuUtilsUpdateBooking");
+         first->close();
+         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         ASSERT_GT(left->y(), 0);
+         QMdiArea& area = life.mdiArea();
+         scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
+         QWidget* top = left->widget()->nextInFocusChain();
+         while (!(top->focusPolicy() & Qt::TabFocus) || !top->isVisible())
+             top = top->nextInFocusChain();
+         ASSERT_LT(top->mapTo(&area, QPoint()).y(), 0);
+         kit::setFocusInView(top, Qt::ShortcutFocusReason);
+     },
+     false, roomShown},
+};
+
+TEST_F(WindowLifeOnASmallScreen, NothingScrollsTheWindowsTheUserLeftAndTheAreaKeepsNoRoomOutsideThem)
+{
+    for (const LifeCase& c : kLifeCases) {
+        SCOPED_TRACE(c.what);
+        reservation = nullptr;
+        c.ready(*this);
+        const int across = area->horizontalScrollBar()->value();
+        const int down = area->verticalScrollBar()->value();
+
+        c.happens(*this);
+        settle();
+        QCoreApplication::processEvents();
+
+        if (c.keepsTheScroll) {
+            EXPECT_EQ(area->activeSubWindow(), reservation);
+            EXPECT_EQ(area->horizontalScrollBar()->value(), across);
+            EXPECT_EQ(area->verticalScrollBar()->value(), down);
+        }
+        EXPECT_EQ(c.room(area), "");
+        closeAll();
     }
 }
 
