@@ -17,6 +17,12 @@ inline constexpr int kBobEntry = 0;
 inline constexpr int kFirstAnnaEntry = 1;
 inline constexpr int kSecondAnnaEntry = 2;
 
+// The editor's boxes that the amount tests type into and read.
+inline constexpr int kBrushBath = 2;
+inline constexpr int kHotOil = 5;
+inline constexpr int kSubTotal = 17;
+inline constexpr int kTotal = 18;
+
 class GroomingWindowTest : public window_testing::WindowTest {
 protected:
     void SetUp() override;

@@ -21,13 +21,12 @@
 
 using grooming_testing::Form;
 using grooming_testing::GroomingFormsTest;
+using grooming_testing::kBrushBath;
+using grooming_testing::kHotOil;
+using grooming_testing::kSubTotal;
+using grooming_testing::kTotal;
 
 namespace {
-
-constexpr int kBrushBath = 2;
-constexpr int kHotOil = 5;
-constexpr int kSubTotal = 17;
-constexpr int kTotal = 18;
 
 using Fees = std::vector<std::pair<int, const char*>>;
 

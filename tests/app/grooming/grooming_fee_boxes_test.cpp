@@ -15,14 +15,9 @@
 
 using grooming_testing::Form;
 using grooming_testing::GroomingFormsTest;
-
-namespace {
-
-constexpr int kBrushBath = 2;
-constexpr int kHotOil = 5;
-constexpr int kSubTotal = 17;
-
-}  // namespace
+using grooming_testing::kBrushBath;
+using grooming_testing::kHotOil;
+using grooming_testing::kSubTotal;
 
 TEST_F(GroomingFormsTest, EachFeeBoxShowsTheCentsItCountsAndSaveStoresThem)
 {
