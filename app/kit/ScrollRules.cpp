@@ -321,7 +321,7 @@ private:
     {
         QWidget* control = typedInto_;
         typedInto_ = nullptr;
-        if (control && control == QApplication::focusWidget() && !(lookOf(control) == lookBefore_))
+        if (control && control == QApplication::focusWidget() && lookOf(control) != lookBefore_)
             scrollIntoView(control, Reach::KeyPoint);
     }
 
