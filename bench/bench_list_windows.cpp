@@ -1,8 +1,9 @@
 // The list windows opened on a busy kennel, each beside a bare reference of the
 // same visible work (bench/WindowBenchmark.h): the statements its load runs read
-// from the file by the engine alone, then a plain QTreeWidget given the list's
-// header and the cells plain Qt writes from the values read in the system's
-// locale (both compared with the window's before timing), and shown in the main
+// from the file by the engine alone (each one's column names, rows and middle
+// row compared with the library's load before timing), then a plain QTreeWidget
+// given the list's header and the cells plain Qt writes from the values read in
+// the system's locale (both compared with the window's), and shown in the main
 // window's area the same way. Each measures the load (library object, its loads,
 // its lists filled) until the window shows.
 //
@@ -96,25 +97,30 @@ const testing_support::TempDatabase& groomingDatabase()
     return made;
 }
 
+namespace loads = bench::loads;
 namespace reads = bench::statements;
 using plain::Shown;
 
 const window_bench::BareList kClientList{
+    {loads::kClients},
     {reads::kClients},
     {{"CustID", "Acct No"}, {"FullName", "Client Name"}, {"LName", "Last Name"}, {"FName", "First Name"},
      {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"}, {"State", "State/Prov"}, {"Zip", "Postal Code"},
      {"HPhone", "Home Phone"}, {"OPhone", "Other Phone"}, {"Email", "Email Address"}, {"Notes", "Notes"}},
 };
 const window_bench::BareList kPaymentHistoryList{
+    {loads::kClients},
     {reads::kClients},
     {{"CustID", "Client No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"City", "City"}, {"State", "State/Prov"}},
 };
 const window_bench::BareList kPaymentsList{
+    {loads::kClientsPastDue},
     {reads::kClientsPastDue},
     {{"CustID", "Account No."}, {"BalDue", "Balance Due", Shown::Money}, {"FullName", "Client"}, {"Add1", "Address"},
      {"Add2", "Address"}, {"City", "City"}, {"State", "State"}, {"Zip", "Zip"}},
 };
 const window_bench::BareList kInvoiceList{
+    {loads::kInvoiceClients},
     {reads::kInvoiceClients},
     {{"CustID", "Account No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"},
      {"State", "State"}, {"Zip", "Zip Code"}, {"BalDue", "Balance", Shown::Money},
@@ -123,6 +129,7 @@ const window_bench::BareList kInvoiceList{
      {"XtraSng2", "Day Care Fee", Shown::Money}, {"XtraText1", "DayCare"}},
 };
 const window_bench::BareList kGroomList{
+    {loads::kClientNames, loads::kGrooms},
     {reads::kClientNames, reads::kGrooms},
     {{"GroomID", "Control"}, {"Customer", "Customer"}, {"PetName", "Pet Name"}, {"GroomCode", "Code"},
      {"Phone1", "Telephone"}, {"DateIn", "Date In", Shown::Date}, {"TimeIn", "Time In"},
