@@ -18,8 +18,9 @@
 // Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
 // read, as a later call and as the first call of a process; LoadUpdateBookings
 // on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
-// 1.3x. For information: LoadClients under 30 ms and LoadUpdateBookings under
-// 40 ms on a quiet machine.
+// 1.3x. For information, on a quiet machine: LoadClients under 30 ms, as the
+// first call of a process under 90 ms of processor time; LoadUpdateBookings
+// under 30 ms.
 
 #include "bench/BareSqlite.h"
 #include "bench/Difference.h"
@@ -262,8 +263,8 @@ void BM_LoadClientsFirstCall_Bare(benchmark::State& state)
 
 const bool goals = bench::addGoals({
     {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
-    {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 30},
-    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 40},
+    {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 90},
+    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 30},
     {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
 });
 

@@ -17,9 +17,13 @@
 // writes the same cells into a QTreeWidget: the client list's fields (the client
 // window's), the invoice list and the grooming list.
 //
-// Goals (bench/Goals.h): each window at most 1.5x its bare reference, each fill
-// at most 1.2x its plain one. For information: the grooming update window under
-// 500 ms on a quiet machine.
+// Goals (bench/Goals.h): each about 1.5 times the highest median ratio measured
+// in C and German locales, quiet and under load (in brackets), so that a window
+// or a fill twice as slow fails: the client list window at most 1.4x (0.91x),
+// payment history 1.45x (0.96x), payments 1.4x (0.90x), invoice 0.9x (0.58x),
+// grooming update 1.15x (0.77x); the client list's fill 0.65x (0.40x), the
+// invoice list's 0.3x (0.19x), the grooming list's 0.35x (0.21x). For
+// information: the grooming update window under 100 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"
@@ -180,14 +184,14 @@ const bool registeredFills =
                                                         kGroomList, 5);
 
 const bool goals = bench::addGoals({
-    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.5},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.5},
-    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.5},
-    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.5},
-    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.5, 500},
-    {"BM_FillClientList", "BM_FillClientList_Plain", 1.2},
-    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 1.2},
-    {"BM_FillGroomList", "BM_FillGroomList_Plain", 1.2},
+    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.4},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.45},
+    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.4},
+    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 0.9},
+    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.15, 100},
+    {"BM_FillClientList", "BM_FillClientList_Plain", 0.65},
+    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.3},
+    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.35},
 });
 
 }  // namespace
