@@ -1,10 +1,16 @@
 #pragma once
-// How a benchmark tells where its reference shows other texts than the code it
-// is measured against: the error that keeps an unfair pair from being timed.
+// How a benchmark tells where its reference reads or shows other work than the
+// code it is measured against: the error that keeps an unfair pair from being
+// timed.
+
+#include "bench/BareSqlite.h"
+#include "bench/LoadStatements.h"
 
 #include <QStringList>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -12,5 +18,16 @@ namespace bench {
 // `theirs` differ; empty when they are the same.
 std::string textsDifference(const std::string& what, const QStringList& reference, const std::string& whose,
                             const QStringList& theirs);
+
+// Where the bare read's `columns` differ from what `load` returns from the
+// installation in `folder`: their names, how many rows they hold, or the
+// middle row's values as text; empty when they are the same.
+std::string readDifference(const bare::Columns& columns, const std::filesystem::path& folder, loads::Load load);
+
+// Where the bare reads (`reads`, one a statement, in their order) differ from
+// the loads a window's load calls (`loads`, in its order): how many there are,
+// or a statement's read as readDifference tells it; empty when they are the same.
+std::string readsDifference(const std::vector<bare::Columns>& reads, const std::filesystem::path& folder,
+                            const std::vector<loads::Load>& loads);
 
 }  // namespace bench

@@ -77,7 +77,7 @@ int runChild(const std::string& name, const std::string& argument)
         std::printf("%s\n", exact(task->second(argument)).c_str());
         return 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "%s: %s\n", name.c_str(), failure.what());
+        std::fprintf(stderr, "%s\n", failure.what());  // the parent's verdict tells it
         return 1;
     }
 }
@@ -179,7 +179,7 @@ private:
 // Runs the goal's rounds, prints its figures and verdict; false when it failed.
 bool judge(const Goal& goal, RoundReporter& reporter)
 {
-    std::vector<double> measured, reference, ratios;
+    std::vector<double> measured, reference;
     // A first round, not counted, brings both to the state they are measured in.
     for (int round = -1; round < kRounds; ++round) {
         // Each goes first in every other round, so that neither always finds the machine as the other left it.
@@ -200,22 +200,11 @@ bool judge(const Goal& goal, RoundReporter& reporter)
             continue;
         measured.push_back(benchmarkTime);
         reference.push_back(referenceTime);
-        ratios.push_back(benchmarkTime / referenceTime);
     }
-    const double ratio = median(ratios);
-    const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
-    std::string line = std::string(met ? "ok " : "FAILED ") + goal.benchmark + ": " + fixed(ratio, 3) + "x " +
-                       goal.reference + ", the median of " + std::to_string(kRounds) + " rounds' ratios (" +
-                       fixed(*std::min_element(ratios.begin(), ratios.end()), 2) + "x to " +
-                       fixed(*std::max_element(ratios.begin(), ratios.end()), 2) + "x)";
-    line += goal.maxRatio > 0 ? "; goal at most " + fixed(goal.maxRatio, 2) + "x" : "; no ratio goal";
-    line += "\n    median " + fixed(median(measured), 3) + " ms, its reference " + fixed(median(reference), 3) + " ms";
-    if (goal.quietMilliseconds > 0)
-        line += "; for information, under " + fixed(goal.quietMilliseconds, 0) + " ms on a quiet machine";
-    line += "; load average " + loadAverage() + "\n";
-    std::fputs(line.c_str(), stdout);
+    const Verdict verdict = verdictOn(goal, measured, reference);
+    std::fputs((verdict.text + "; load average " + loadAverage() + "\n").c_str(), stdout);
     std::fflush(stdout);
-    return met;
+    return verdict.met;
 }
 
 // Hands the chosen goals' benchmarks to the library: with --benchmark_list_tests
@@ -249,6 +238,26 @@ int runGoal(std::size_t index, int argc, char** argv)
 
 }  // namespace
 
+Verdict verdictOn(const Goal& goal, const std::vector<double>& measured, const std::vector<double>& reference)
+{
+    std::vector<double> ratios;
+    for (std::size_t round = 0; round < measured.size() && round < reference.size(); ++round)
+        ratios.push_back(measured[round] / reference[round]);
+    if (ratios.empty())
+        return {false, std::string("FAILED ") + goal.benchmark + ": no round was counted"};
+    const double ratio = median(ratios);
+    const bool met = goal.maxRatio == 0 || ratio <= goal.maxRatio;
+    std::string text = std::string(met ? "ok " : "FAILED ") + goal.benchmark + ": " + fixed(ratio, 3) + "x " +
+                       goal.reference + ", the median of " + std::to_string(ratios.size()) + " rounds' ratios (" +
+                       fixed(*std::min_element(ratios.begin(), ratios.end()), 2) + "x to " +
+                       fixed(*std::max_element(ratios.begin(), ratios.end()), 2) + "x)";
+    text += goal.maxRatio > 0 ? "; goal at most " + fixed(goal.maxRatio, 2) + "x" : "; no ratio goal";
+    text += "\n    median " + fixed(median(measured), 3) + " ms, its reference " + fixed(median(reference), 3) + " ms";
+    if (goal.quietMilliseconds > 0)
+        text += "; for information, under " + fixed(goal.quietMilliseconds, 0) + " ms on a quiet machine";
+    return {met, text};
+}
+
 bool addGoals(std::initializer_list<Goal> added)
 {
     goals().insert(goals().end(), added.begin(), added.end());
@@ -263,11 +272,15 @@ bool addChildTask(const char* name, ChildTask task)
 
 double runChildTask(const char* name, const std::string& argument)
 {
-    std::string told;
-    const int status = runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told);
+    std::string told, errors;
+    const int status = runProcess({"/proc/self/exe", std::string(kChildOption) + name, argument}, &told, &errors);
     const std::optional<double> seconds = number(told);
-    if (status != 0 || !seconds)
-        throw std::runtime_error(std::string("the task ") + name + " failed");
+    if (status != 0 || !seconds) {
+        // What the task wrote on its error stream, on one line.
+        std::replace(errors.begin(), errors.end(), '\n', ' ');
+        errors.erase(errors.find_last_not_of(' ') + 1);
+        throw std::runtime_error(std::string("the task ") + name + " failed" + (errors.empty() ? "" : ": " + errors));
+    }
     return *seconds;
 }
 

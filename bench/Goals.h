@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -22,6 +23,17 @@ struct Goal {
     // What a quiet machine shows, printed for information and never judged; 0: none.
     double quietMilliseconds = 0;
 };
+
+// Whether a goal's counted rounds meet it, and the lines that tell it: the
+// median of the rounds' ratios against the goal, the median milliseconds of
+// each, every figure with a decimal point whatever the C library's numeric
+// locale. `measured` and `reference` hold the milliseconds of the benchmark and
+// its reference, one a round.
+struct Verdict {
+    bool met;
+    std::string text;
+};
+Verdict verdictOn(const Goal& goal, const std::vector<double>& measured, const std::vector<double>& reference);
 
 // Adds a program's goals; returns true so that a namespace-scope constant can hold it.
 bool addGoals(std::initializer_list<Goal> goals);
@@ -34,7 +46,8 @@ using ChildTask = std::function<double(const std::string& argument)>;
 // Registers a task under its name; returns true like addGoals.
 bool addChildTask(const char* name, ChildTask task);
 // Runs the task in a new process of this program; the seconds it measured.
-// Throws std::runtime_error when the process fails or tells nothing.
+// Throws std::runtime_error when the process fails or tells nothing, with what
+// the task wrote on its error stream.
 double runChildTask(const char* name, const std::string& argument);
 
 // Runs the goals whose benchmark or reference --benchmark_filter chooses (all

@@ -1,6 +1,10 @@
 #pragma once
-// The statements the library's loads run, as it runs them: what a bare read of
-// the same rows executes.
+// The library's loads and the statements they run, as it runs them: what a
+// bare read of the same rows executes, and what it is compared with.
+
+#include "library/Woofinch.h"
+
+#include <memory>
 
 namespace bench::statements {
 
@@ -27,3 +31,26 @@ inline constexpr const char* kUpdateBookings =
     "FROM tblBookings WHERE Departed = 'NO' ORDER BY Client,BookingID";
 
 }  // namespace bench::statements
+
+namespace bench::loads {
+
+// A load's rows, whatever form the library hands them in.
+using Load = std::shared_ptr<ado::Recordset> (*)(kennel::Woofinch& library);
+
+template <ado::RecordsetPtr (kennel::Woofinch::*member)()>
+std::shared_ptr<ado::Recordset> rowsOf(kennel::Woofinch& library)
+{
+    return (library.*member)();
+}
+
+inline constexpr Load kClients = rowsOf<&kennel::Woofinch::LoadClients>;
+inline constexpr Load kClientNames = rowsOf<&kennel::Woofinch::LoadClientNames>;
+inline constexpr Load kVetNames = rowsOf<&kennel::Woofinch::LoadVetNames>;
+inline constexpr Load kClientsPastDue = rowsOf<&kennel::Woofinch::LoadClientsPastDue>;
+inline constexpr Load kInvoiceClients = rowsOf<&kennel::Woofinch::LoadInvoiceClients>;
+inline constexpr Load kGrooms = rowsOf<&kennel::Woofinch::LoadGrooms>;
+inline constexpr Load kUpdateBookings = [](kennel::Woofinch& library) {
+    return library.LoadUpdateBookings().toRecordset();
+};
+
+}  // namespace bench::loads

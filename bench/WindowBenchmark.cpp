@@ -59,13 +59,16 @@ const bare::Columns& readAll(const testing_support::TempDatabase& database, cons
     return reads.back();
 }
 
-std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
-                            const std::vector<QStringList>& shown)
+std::string rowsDifference(const testing_support::TempDatabase& database, const BareList& list,
+                           const std::vector<QStringList>& shown)
 {
+    std::vector<bare::Columns> reads;
+    readAll(database, list, reads);
+    if (std::string difference = bench::readsDifference(reads, database.folder(), list.loads); !difference.empty())
+        return difference;
     QTreeWidget tree;
     tree.setColumnCount(static_cast<int>(list.cells.size()));
-    std::vector<bare::Columns> reads;
-    tree.addTopLevelItems(plain::items(readAll(database, list, reads), list.cells));
+    tree.addTopLevelItems(plain::items(reads.back(), list.cells));
     const std::vector<QStringList> written = cellsOf(tree).rows;
     if (written.size() != shown.size())
         return "the reference shows " + std::to_string(written.size()) + " rows, the list " +
@@ -84,7 +87,7 @@ std::string differenceFrom(const testing_support::TempDatabase& database, const 
 {
     const std::string difference =
         bench::textsDifference("the header", plain::header(list.cells), "the window's", shown.header);
-    return difference.empty() ? cellsDifference(database, list, shown.rows) : difference;
+    return difference.empty() ? rowsDifference(database, list, shown.rows) : difference;
 }
 
 void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)

@@ -3,10 +3,12 @@
 // the timed loop that opens one window in the main window's area, and the bare
 // reference of a list window: the engine reads its load's statements, plain Qt
 // writes the values as its list's cells into a plain QTreeWidget, shown in the
-// area the same way.
+// area the same way. Before anything is timed, the reference's reads are
+// compared with the window's loads and its cells with the window's list.
 
 #include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
+#include "bench/LoadStatements.h"
 #include "bench/PlainCells.h"
 #include "tests/support/TempDatabase.h"
 
@@ -86,21 +88,24 @@ ShownCells shownCells(const testing_support::TempDatabase& database,
     return cells;
 }
 
-// What a list window's bare reference reads and shows: the statements its load
-// runs, in its order, the last of them reading the list's rows; and the list's
-// columns, left to right.
+// What a list window loads, and what its bare reference reads and shows: the
+// library loads the window's load calls, in its order; the statements the
+// reference runs, one a load, the last of them reading the list's rows; and
+// the list's columns, left to right.
 struct BareList {
+    std::vector<bench::loads::Load> loads;
     std::vector<const char*> reads;
     plain::Cells cells;
 };
 
-// Where the bare reference's cells differ from a list's rows (`shown`); empty
-// when they are the same.
-std::string cellsDifference(const testing_support::TempDatabase& database, const BareList& list,
-                            const std::vector<QStringList>& shown);
+// Where the bare reference's reads differ from the loads (as many statements,
+// each one's column names, row count and middle row), or its cells from a
+// list's rows (`shown`); empty when they are the same.
+std::string rowsDifference(const testing_support::TempDatabase& database, const BareList& list,
+                           const std::vector<QStringList>& shown);
 
-// Where the bare reference's header or cells differ from what a window's list
-// shows (`shown`); empty when they are the same.
+// Where the bare reference's reads differ from the loads, or its header or
+// cells from what a window's list shows (`shown`); empty when they are the same.
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown);
 
@@ -123,8 +128,8 @@ void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTree
 
 // Registers the pair of benchmarks `name` (opening a W) and `name`_BareFill
 // (its bare reference), each expecting `rows` rows; the reference is an error
-// when its cells are not the window's. Returns true so that a namespace-scope
-// constant can hold it.
+// when its reads are not the window's loads or its cells not the window's.
+// Returns true so that a namespace-scope constant can hold it.
 template <class W, class List>
 bool registerListWindow(const char* name, const testing_support::TempDatabase& (*database)(), List W::*list,
                         const BareList& bare, std::size_t rows, int iterations)
@@ -136,13 +141,16 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
                 timed.SkipWithError("the list does not hold every row");
         });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
+    const auto difference = std::make_shared<std::optional<std::string>>();  // found once a process
     benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
-        static const ShownCells shown =
-            shownCells<W>(database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
-        static const std::string difference =
-            shown.rows.size() == rows ? differenceFrom(database(), bare, shown) : "the window did not show every row";
-        if (!difference.empty())
-            state.SkipWithError(difference.c_str());
+        if (!*difference) {
+            const ShownCells shown = shownCells<W>(
+                database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
+            *difference = shown.rows.size() == rows ? differenceFrom(database(), bare, shown)
+                                                    : "the window did not show every row";
+        }
+        if (!(*difference)->empty())
+            state.SkipWithError((*difference)->c_str());
         else
             timeBareFill(state, database(), bare);
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
@@ -153,7 +161,7 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
 // rows `load` read, once a process and untimed) and `name`_Plain (a plain
 // QTreeWidget filled with the items plain Qt writes from the same rows read
 // bare): a list's fill alone, neither shown, so no header is written. The plain
-// fill is an error when its cells are not the list's. Returns true like registerListWindow.
+// fill is an error when its reads are not the loads or its cells not the list's. Returns true like registerListWindow.
 template <class L>
 bool registerListFill(const char* name, const testing_support::TempDatabase& (*database)(),
                       ado::RecordsetPtr (kennel::Woofinch::*load)(),
@@ -180,7 +188,7 @@ bool registerListFill(const char* name, const testing_support::TempDatabase& (*d
         if (!*difference) {
             const auto list = newList();
             fill(*list, read());
-            *difference = cellsDifference(database(), bare, cellsOf(*list).rows);
+            *difference = rowsDifference(database(), bare, cellsOf(*list).rows);
         }
         if (!(*difference)->empty()) {
             state.SkipWithError((*difference)->c_str());

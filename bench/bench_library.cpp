@@ -18,8 +18,9 @@
 // Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
 // read, as a later call and as the first call of a process; LoadUpdateBookings
 // on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
-// 1.3x. For information: LoadClients under 30 ms and LoadUpdateBookings under
-// 40 ms on a quiet machine.
+// 1.3x. For information, on a quiet machine: LoadClients under 30 ms, as the
+// first call of a process under 90 ms of processor time; LoadUpdateBookings
+// under 30 ms.
 
 #include "bench/BareSqlite.h"
 #include "bench/Difference.h"
@@ -30,14 +31,8 @@
 #include "library/schema.h"
 #include "tests/support/TempDatabase.h"
 
-#define SQLITE_HAS_CODEC 1
-#include <sqlcipher/sqlite3.h>
-
 #include <benchmark/benchmark.h>
 
-#include <QStringList>
-
-#include <bit>
 #include <ctime>
 #include <memory>
 #include <stdexcept>
@@ -103,69 +98,13 @@ Installation& allOpen()
     return installation;
 }
 
-// A load's rows, whatever form the library hands them in.
-using Load = std::shared_ptr<ado::Recordset> (*)(kennel::Woofinch& library);
-
-std::shared_ptr<ado::Recordset> clients(kennel::Woofinch& library)
-{
-    return library.LoadClients();
-}
-
-std::shared_ptr<ado::Recordset> updateBookings(kennel::Woofinch& library)
-{
-    return library.LoadUpdateBookings().toRecordset();
-}
-
-// A bare cell as the library's recordset would hold it, before dates are read as dates.
-ado::Variant valueOf(const bare::Column& column, std::size_t row)
-{
-    switch (column.types[row]) {
-    case SQLITE_NULL: return ado::Null{};
-    case SQLITE_INTEGER: return column.values[row];
-    case SQLITE_FLOAT: return std::bit_cast<double>(column.values[row]);
-    default: return std::string(column.text(row));
-    }
-}
-
-// Where the bare read's `columns` differ from what `load` returns from the
-// installation in `folder`: their names, how many rows they hold, or the
-// middle row's values as text; empty when they are the same.
-std::string differenceFrom(const bare::Columns& columns, const std::filesystem::path& folder, Load load)
-{
-    kennel::Woofinch library{folder};
-    const std::shared_ptr<ado::Recordset> rows = load(library);
-    if (!rows)
-        return "the library's load returned nothing";
-    QStringList bareNames, names;
-    for (const bare::Column& column : columns)
-        bareNames << QString::fromStdString(column.name);
-    for (const std::string& name : rows->columns())
-        names << QString::fromStdString(name);
-    if (std::string difference = bench::textsDifference("the column header", bareNames, "the library's", names);
-        !difference.empty())
-        return difference;
-    const std::size_t count = columns.empty() ? 0 : columns.front().rows();
-    if (count != rows->rowCount())
-        return "the reference reads " + std::to_string(count) + " rows, the library " +
-               std::to_string(rows->rowCount());
-    if (count == 0)
-        return {};
-    const std::size_t row = count / 2;
-    QStringList bareValues, values;
-    for (std::size_t column = 0; column < columns.size(); ++column) {
-        bareValues << QString::fromStdString(valueOf(columns[column], row).toString());
-        values << QString::fromStdString(rows->value(row, column).toString());
-    }
-    return bench::textsDifference("row " + std::to_string(row), bareValues, "the library's", values);
-}
-
 // Where a bare read of `sql` differs from what `load` returns, both on the
 // installation's file.
-std::string differenceFrom(const Installation& installation, const char* sql, Load load)
+std::string differenceFrom(const Installation& installation, const char* sql, bench::loads::Load load)
 {
     bare::Columns columns;
     bare::read(installation.file, kTestPassword, sql, columns);
-    return differenceFrom(columns, installation.folder.path(), load);
+    return bench::readDifference(columns, installation.folder.path(), load);
 }
 
 // Reads into `columns`, which the caller keeps across rounds as the library
@@ -204,7 +143,8 @@ void BM_LoadClients(benchmark::State& state)
 void BM_LoadClients_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
-    static const std::string difference = differenceFrom(someOpen(), bench::statements::kClients, clients);
+    static const std::string difference =
+        differenceFrom(someOpen(), bench::statements::kClients, bench::loads::kClients);
     bareRead(state, someOpen(), bench::statements::kClients, kClients, columns, difference);
 }
 
@@ -230,7 +170,7 @@ void BM_LoadUpdateBookings_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
     static const std::string difference =
-        differenceFrom(someOpen(), bench::statements::kUpdateBookings, updateBookings);
+        differenceFrom(someOpen(), bench::statements::kUpdateBookings, bench::loads::kUpdateBookings);
     bareRead(state, someOpen(), bench::statements::kUpdateBookings, kOpenBookings, columns, difference);
 }
 
@@ -242,7 +182,8 @@ void BM_LoadUpdateBookingsAllOpen(benchmark::State& state)
 void BM_LoadUpdateBookingsAllOpen_Bare(benchmark::State& state)
 {
     static bare::Columns columns;
-    static const std::string difference = differenceFrom(allOpen(), bench::statements::kUpdateBookings, updateBookings);
+    static const std::string difference =
+        differenceFrom(allOpen(), bench::statements::kUpdateBookings, bench::loads::kUpdateBookings);
     bareRead(state, allOpen(), bench::statements::kUpdateBookings, kBookings, columns, difference);
 }
 
@@ -291,7 +232,7 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
                                        return columns.front().rows();
                                    });
     // Untimed: what it read is what the library's load returns.
-    const std::string difference = differenceFrom(columns, folder, clients);
+    const std::string difference = bench::readDifference(columns, folder, bench::loads::kClients);
     if (!difference.empty())
         throw std::runtime_error(difference);
     return spent;
@@ -322,8 +263,8 @@ void BM_LoadClientsFirstCall_Bare(benchmark::State& state)
 
 const bool goals = bench::addGoals({
     {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
-    {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 30},
-    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 40},
+    {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 90},
+    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 30},
     {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
 });
 

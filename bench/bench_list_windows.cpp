@@ -1,8 +1,9 @@
 // The list windows opened on a busy kennel, each beside a bare reference of the
 // same visible work (bench/WindowBenchmark.h): the statements its load runs read
-// from the file by the engine alone, then a plain QTreeWidget given the list's
-// header and the cells plain Qt writes from the values read in the system's
-// locale (both compared with the window's before timing), and shown in the main
+// from the file by the engine alone (each one's column names, rows and middle
+// row compared with the library's load before timing), then a plain QTreeWidget
+// given the list's header and the cells plain Qt writes from the values read in
+// the system's locale (both compared with the window's), and shown in the main
 // window's area the same way. Each measures the load (library object, its loads,
 // its lists filled) until the window shows.
 //
@@ -16,9 +17,13 @@
 // writes the same cells into a QTreeWidget: the client list's fields (the client
 // window's), the invoice list and the grooming list.
 //
-// Goals (bench/Goals.h): each window at most 1.5x its bare reference, each fill
-// at most 1.2x its plain one. For information: the grooming update window under
-// 500 ms on a quiet machine.
+// Goals (bench/Goals.h): each about 1.5 times the highest median ratio measured
+// in C and German locales, quiet and under load (in brackets), so that a window
+// or a fill twice as slow fails: the client list window at most 1.4x (0.91x),
+// payment history 1.45x (0.96x), payments 1.4x (0.90x), invoice 0.9x (0.58x),
+// grooming update 1.15x (0.77x); the client list's fill 0.65x (0.40x), the
+// invoice list's 0.3x (0.19x), the grooming list's 0.35x (0.21x). For
+// information: the grooming update window under 100 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
 #include "app/billing/frmPaymentHistory.h"
@@ -96,25 +101,30 @@ const testing_support::TempDatabase& groomingDatabase()
     return made;
 }
 
+namespace loads = bench::loads;
 namespace reads = bench::statements;
 using plain::Shown;
 
 const window_bench::BareList kClientList{
+    {loads::kClients},
     {reads::kClients},
     {{"CustID", "Acct No"}, {"FullName", "Client Name"}, {"LName", "Last Name"}, {"FName", "First Name"},
      {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"}, {"State", "State/Prov"}, {"Zip", "Postal Code"},
      {"HPhone", "Home Phone"}, {"OPhone", "Other Phone"}, {"Email", "Email Address"}, {"Notes", "Notes"}},
 };
 const window_bench::BareList kPaymentHistoryList{
+    {loads::kClients},
     {reads::kClients},
     {{"CustID", "Client No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"City", "City"}, {"State", "State/Prov"}},
 };
 const window_bench::BareList kPaymentsList{
+    {loads::kClientsPastDue},
     {reads::kClientsPastDue},
     {{"CustID", "Account No."}, {"BalDue", "Balance Due", Shown::Money}, {"FullName", "Client"}, {"Add1", "Address"},
      {"Add2", "Address"}, {"City", "City"}, {"State", "State"}, {"Zip", "Zip"}},
 };
 const window_bench::BareList kInvoiceList{
+    {loads::kInvoiceClients},
     {reads::kInvoiceClients},
     {{"CustID", "Account No."}, {"FullName", "Client"}, {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"},
      {"State", "State"}, {"Zip", "Zip Code"}, {"BalDue", "Balance", Shown::Money},
@@ -123,6 +133,7 @@ const window_bench::BareList kInvoiceList{
      {"XtraSng2", "Day Care Fee", Shown::Money}, {"XtraText1", "DayCare"}},
 };
 const window_bench::BareList kGroomList{
+    {loads::kClientNames, loads::kGrooms},
     {reads::kClientNames, reads::kGrooms},
     {{"GroomID", "Control"}, {"Customer", "Customer"}, {"PetName", "Pet Name"}, {"GroomCode", "Code"},
      {"Phone1", "Telephone"}, {"DateIn", "Date In", Shown::Date}, {"TimeIn", "Time In"},
@@ -173,14 +184,14 @@ const bool registeredFills =
                                                         kGroomList, 5);
 
 const bool goals = bench::addGoals({
-    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.5},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.5},
-    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.5},
-    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.5},
-    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.5, 500},
-    {"BM_FillClientList", "BM_FillClientList_Plain", 1.2},
-    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 1.2},
-    {"BM_FillGroomList", "BM_FillGroomList_Plain", 1.2},
+    {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.4},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.45},
+    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.4},
+    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 0.9},
+    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.15, 100},
+    {"BM_FillClientList", "BM_FillClientList_Plain", 0.65},
+    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.3},
+    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.35},
 });
 
 }  // namespace

@@ -3,8 +3,8 @@
 // the same fonts and on the same number of pages: every text fixed beforehand
 // and drawn in its box, every rule drawn with the same pen.
 //
-// Goal (bench/Goals.h): the report at most 1.5x the bare drawing; under 1 s on a
-// quiet machine, for information.
+// Goal (bench/Goals.h): the report at most 1.5x the bare drawing; under 400 ms
+// on a quiet machine, for information.
 
 #include "app/reports/DataReport.h"
 #include "app/reports/ReportFormat.h"
@@ -214,7 +214,7 @@ void BM_OccupancyListToPdf_Bare(benchmark::State& state)
     }
 }
 
-const bool goals = bench::addGoals({{"BM_OccupancyListToPdf", "BM_OccupancyListToPdf_Bare", 1.5, 1000}});
+const bool goals = bench::addGoals({{"BM_OccupancyListToPdf", "BM_OccupancyListToPdf_Bare", 1.5, 400}});
 
 }  // namespace
 

@@ -2,13 +2,15 @@
 // departed (and 1,000 departed, which the list leaves out), 1,000 clients and 100
 // veterinarians. Measures the load (library object, the three loads, the lists
 // filled) until the window shows in the main window's area, beside the bare
-// reference: the three loads' statements read by the engine alone, then a plain
-// QTreeWidget given the list's header and the 5,000 rows of 35 cells plain Qt
-// writes from the values read in the system's locale (both compared with the
-// window's before timing), and shown there.
+// reference: the three loads' statements read by the engine alone (each one's
+// column names, rows and middle row compared with the library's load before
+// timing), then a plain QTreeWidget given the list's header and the 5,000 rows
+// of 35 cells plain Qt writes from the values read in the system's locale (both
+// compared with the window's), and shown there.
 //
-// Goal (bench/Goals.h): the window at most 1.5x the bare reference; under 500 ms
-// on a quiet machine, for information.
+// Goal (bench/Goals.h): the window at most 1.2x the bare reference, about 1.5
+// times the highest median measured (0.78x), so that a window twice as slow
+// fails; under 70 ms on a quiet machine, for information.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
@@ -60,6 +62,7 @@ const testing_support::TempDatabase& database()
 using plain::Shown;
 
 const window_bench::BareList kBookingList{
+    {bench::loads::kClientNames, bench::loads::kVetNames, bench::loads::kUpdateBookings},
     {bench::statements::kClientNames, bench::statements::kVetNames, bench::statements::kUpdateBookings},
     {{"BookingID", "Control"}, {"DayCare", "Day Care"}, {"Client", "Client"}, {"PetName", "Pet Name"},
      {"DogCat", "Type"}, {"Breed", "Breed"}, {"Sex", "Sex"}, {"Age", "Age"}, {"Vet", "Veterinarian"},
@@ -77,6 +80,6 @@ const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWi
                                                          &frmUpdateBooking::lvBookings, kBookingList, kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
-    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.5, 500}});
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.2, 70}});
 
 }  // namespace
