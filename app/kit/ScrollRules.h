@@ -10,10 +10,10 @@
 //   scrolled into view in every scroll area of its window and in the MDI area that
 //   shows its window, though it held the focus already.
 // - A window that opens shows from its top-left corner, and scrolls only where
-//   the caret of the box holding the focus would not show there. Only its first
-//   show is an opening: nothing else in a window's life scrolls it. A focus that
-//   comes back on a restore, an activation or the close of the window in front
-//   leaves every window where the user left it.
+//   the caret of the box holding the focus would not show there. Only the first
+//   focus in a window is its opening: nothing else in a window's life scrolls it.
+//   A focus that comes back on a restore, an activation or the close of the
+//   window in front leaves every window where the user left it.
 // - A click scrolls nothing: neither its own focus change nor any focus that code
 //   moves while the window handles the press, release or double click (copying a
 //   clicked row into the boxes, say), so that the clicked control stays under

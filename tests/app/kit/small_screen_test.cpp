@@ -254,7 +254,7 @@ bool typingInView(const QWidget* control, const QWidget* viewport)
 struct TypedCase {
     const char* what;
     const char* menu;
-    void (*ready)(QMdiArea& area, QWidget& window);  // scrolls the window as the user left it
+    void (*ready)(QMdiArea& area, QWidget& window, QWidget* takesKeys);  // scrolls the window as the user left it
     void (*act)(QWidget& window);                    // the click or the command
     QWidget* (*takesKeys)(QWidget& window);
     bool clicked;  // else a command from the keyboard, which brings the focus into view itself
@@ -291,9 +291,15 @@ QString selectedRowKey(const QWidget* list)
     const QTreeWidgetItem* row = static_cast<const QTreeWidget*>(list)->currentItem();
     return row && row->isSelected() ? row->text(0) : QString();
 }
-void scrollToTheBottom(QMdiArea& area, QWidget&)
+void scrollToTheBottom(QMdiArea& area, QWidget&, QWidget*)
 {
     area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+}
+// The control that takes the keys holds the focus, the area wheeled away from it.
+void focusHeldOutOfView(QMdiArea& area, QWidget& window, QWidget* takesKeys)
+{
+    takesKeys->setFocus();
+    scrollToTheBottom(area, window, takesKeys);
 }
 
 const TypedCase kTypedCases[] = {
@@ -307,7 +313,7 @@ const TypedCase kTypedCases[] = {
     // Copying a row moves the focus to the pet's name below the list, out of view,
     // its text selected.
     {"a reservation row clicked", "mnuUtilsUpdateBooking",
-     [](QMdiArea& area, QWidget& w) {  // a main window too short to show the boxes below the list
+     [](QMdiArea& area, QWidget& w, QWidget*) {  // a main window too short to show the boxes below the list
          QWidget* main = area.window();
          main->showNormal();
          const int petName = reservationUpdate(w).editor()->txtBox[2]->mapTo(area.viewport(), QPoint(0, 0)).y();
@@ -322,18 +328,10 @@ const TypedCase kTypedCases[] = {
      [](QWidget& w) -> QWidget* { return reservationUpdate(w).editor()->txtBox[2]; }, true, "x",
      [](const QWidget* c) { return static_cast<const QLineEdit*>(c)->text(); }, "x"},
     // Clear gives the focus to the list, which held it already.
-    {"Alt+C with the list out of view", "mnuUtilsUpdateBooking",
-     [](QMdiArea& area, QWidget& w) {
-         reservationUpdate(w).lvBookings->setFocus();
-         scrollToTheBottom(area, w);
-     },
+    {"Alt+C with the list out of view", "mnuUtilsUpdateBooking", focusHeldOutOfView,
      [](QWidget& w) { clearByAltC(reservationUpdate(w).cmdCancel); },
      [](QWidget& w) -> QWidget* { return reservationUpdate(w).lvBookings; }, false, " ", selectedRowKey, "B-"},
-    {"Alt+C with the grooming list out of view", "mnuManageUpdaterGrooming",
-     [](QMdiArea& area, QWidget& w) {
-         groomingUpdate(w).lvGrooms->setFocus();
-         scrollToTheBottom(area, w);
-     },
+    {"Alt+C with the grooming list out of view", "mnuManageUpdaterGrooming", focusHeldOutOfView,
      [](QWidget& w) { clearByAltC(groomingUpdate(w).cmdClear); },
      [](QWidget& w) -> QWidget* { return groomingUpdate(w).lvGrooms; }, false, " ", selectedRowKey, "G-"},
 };
@@ -353,7 +351,7 @@ TEST_F(TypingOnASmallScreen, AKeyTypedAfterAClickOrACommandLandsInAControlInView
         ASSERT_NE(front, nullptr);
         QWidget& window = *front->widget();
         QWidget* control = c.takesKeys(window);
-        c.ready(*area, window);
+        c.ready(*area, window, control);
         ASSERT_FALSE(typingInView(control, area->viewport()));
         const int across = area->horizontalScrollBar()->value();
         const int down = area->verticalScrollBar()->value();
