@@ -471,7 +471,10 @@ void GroomingEditor::showDetails(int which, bool shown)
 
 bool GroomingEditor::computeSubTotal()
 {
-    return figures_.workOut(figureSubTotal);
+    if (!figures_.workOut(figureSubTotal))
+        return false;
+    showCountedFees();
+    return true;
 }
 
 bool GroomingEditor::computeTotal()
@@ -481,7 +484,10 @@ bool GroomingEditor::computeTotal()
 
 bool GroomingEditor::computeTotals()
 {
-    return figures_.workOutAll();
+    if (!figures_.workOutAll())
+        return false;
+    showCountedFees();
+    return true;
 }
 
 bool GroomingEditor::workOutSubTotal()
@@ -506,10 +512,14 @@ bool GroomingEditor::workOutSubTotal()
         return false;
     txtBox[17]->setText(kit::formatMoney(sum));
     lblTax->setText(kit::formatMoney(*tax));
-    // The fees show the cents they count at, which Save stores.
+    return true;
+}
+
+// The fees show the cents they count at, which Save stores.
+void GroomingEditor::showCountedFees()
+{
     for (int i = kFirstFee; i <= kLastFee; ++i)
         kit::showCounted(txtBox[i]);
-    return true;
 }
 
 bool GroomingEditor::workOutTotal()

@@ -97,7 +97,8 @@ public:
     bool computeSubTotal();
     // Total from the Sub Total and tax as shown; refused as above, emptying the total.
     bool computeTotal();
-    // Both, as a save needs them; false when one was refused.
+    // Both, as a save needs them; false when one was refused, the fees then as
+    // typed. Once both are accepted, the fee boxes show the cents they counted.
     bool computeTotals();
 
     // The record as the controls stand, each fee at the cents it shows;
@@ -131,6 +132,7 @@ private:
     void followClient();
     bool workOutSubTotal();
     bool workOutTotal();
+    void showCountedFees();
 
     const EditorForm form_;
     QHBoxLayout* bottomRow_ = nullptr;

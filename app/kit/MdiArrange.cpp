@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kit {
@@ -90,6 +91,21 @@ void tile(QMdiArea* area, bool sideBySide)
     }
 }
 
+// Moves the windows that are not minimized back by the room before them, on
+// each axis where the windows reach past the viewport and so could be
+// scrolled to that room: minimizing the top-left window of a cascade leaves it.
+void closeUpToCorner(QMdiArea* area)
+{
+    const QRect windows = area->viewport()->childrenRect();
+    const QSize space = area->viewport()->size();
+    const QPoint room(windows.right() >= space.width() ? std::max(windows.left(), 0) : 0,
+                      windows.bottom() >= space.height() ? std::max(windows.top(), 0) : 0);
+    if (room.isNull())
+        return;
+    for (QMdiSubWindow* window : openWindows(area, false))
+        window->move(window->pos() - room);
+}
+
 }  // namespace
 
 void cascade(QMdiArea* area)
@@ -110,6 +126,7 @@ void tileHorizontally(QMdiArea* area)
 
 void arrangeIcons(QMdiArea* area)
 {
+    goHome(area);
     const QSize space = area->viewport()->size();
     int left = 0;
     int bottom = space.height();
@@ -125,6 +142,7 @@ void arrangeIcons(QMdiArea* area)
         left += size.width();
         rowHeight = std::max(rowHeight, size.height());
     }
+    closeUpToCorner(area);
 }
 
 void keepEmptyAreaUnscrolled(QMdiArea* area)

@@ -23,7 +23,9 @@ void tileVertically(QMdiArea* area);
 // Tiles them one above the other: rows down the area, a grid when there are four or more.
 void tileHorizontally(QMdiArea* area);
 
-// Lines up the minimized windows along the bottom of the area, from the left.
+// Lines up the minimized windows along the bottom of the area, from the left;
+// the other windows close up to the area's corner where they leave room before
+// them that a scroll bar would reach.
 void arrangeIcons(QMdiArea* area);
 
 // From now on the area goes back to its unscrolled place when its last window

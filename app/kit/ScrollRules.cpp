@@ -6,8 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -155,13 +157,36 @@ bool holdsFocus(const QWidget* box)
     return focus && (focus == box || box->isAncestorOf(focus));
 }
 
-// What a key can change in a control: its text and caret, its current row or item,
-// its check state.
+// The keys by which a drop-down box opens its list: F4 and Alt+Down, and Space or
+// Select where it takes no typing. The list opens where its box shows.
+bool opensItsList(const QWidget* control, const QKeyEvent* key)
+{
+    const auto* box = qobject_cast<const QComboBox*>(control);
+    if (!box)
+        return false;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    switch (key->key()) {
+    case Qt::Key_F4:
+        return modifiers == Qt::NoModifier;
+    case Qt::Key_Down:
+        return (modifiers & Qt::AltModifier) != 0;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        return !box->isEditable();
+    default:
+        return false;
+    }
+}
+
+// What a key can change in a control: its text and caret (the caret's place in
+// its line and in the whole text, as lines may be alike), its current row or
+// item, its check state.
 struct ControlLook {
     QString text;
     int caret = 0;
     int anchor = 0;
-    QModelIndex current;
+    int caretInText = 0;
+    QPersistentModelIndex current;
     bool currentSelected = false;
     int item = -1;
     bool checked = false;
@@ -177,6 +202,8 @@ ControlLook lookOf(const QWidget* control)
     if (const auto* list = qobject_cast<const QAbstractItemView*>(control)) {
         look.current = list->currentIndex();
         look.currentSelected = list->selectionModel() && list->selectionModel()->isSelected(look.current);
+    } else if (const auto* notes = qobject_cast<const QTextEdit*>(control)) {
+        look.caretInText = notes->textCursor().position();
     } else if (const auto* choice = qobject_cast<const QComboBox*>(control)) {
         look.item = choice->currentIndex();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -221,10 +248,19 @@ protected:
         case QEvent::FocusIn:
             focusCame(widget, static_cast<QFocusEvent*>(event)->reason());
             return false;
+        case QEvent::ShortcutOverride:
+            noteKeyInHand(static_cast<QKeyEvent*>(event));
+            return false;
         case QEvent::KeyPress:
             forgetClick();
-            [[fallthrough]];
+            noteKeyInHand(static_cast<QKeyEvent*>(event));
+            showBoxOfList(widget, static_cast<QKeyEvent*>(event));
+            watchTyping(widget);
+            return false;
         case QEvent::KeyRelease:
+            keyInHand_ = 0;
+            watchTyping(widget);
+            return false;
         case QEvent::InputMethod:
             watchTyping(widget);
             return false;
@@ -237,22 +273,30 @@ protected:
 
     void customEvent(QEvent* event) override
     {
-        if (event->type() == clickDone())
+        if (event->type() == typeOf(Later::ClickHandled))
             forgetClick();
-        else if (event->type() == typingDone())
+        else if (event->type() == typeOf(Later::TypingActed))
             typingActed();
+        else if (event->type() == typeOf(Later::KeyHandled))
+            keyInHand_ = 0;
     }
 
 private:
-    static QEvent::Type clickDone()
+    // What the rules do once the event loop runs again, the event being handled.
+    enum class Later { ClickHandled, TypingActed, KeyHandled };
+
+    static QEvent::Type typeOf(Later what)
     {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
+        static const QEvent::Type types[] = {static_cast<QEvent::Type>(QEvent::registerEventType()),
+                                             static_cast<QEvent::Type>(QEvent::registerEventType()),
+                                             static_cast<QEvent::Type>(QEvent::registerEventType())};
+        return types[static_cast<int>(what)];
     }
-    static QEvent::Type typingDone()
+
+    void postOnce(Later what)
     {
-        static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
-        return type;
+        QCoreApplication::removePostedEvents(this, typeOf(what));
+        QCoreApplication::postEvent(this, new QEvent(typeOf(what)));
     }
 
     // The click is handled until the event loop next runs: after the handling
@@ -261,18 +305,28 @@ private:
     void noteClick(QWidget* widget)
     {
         clickedWindow_ = windowOf(widget);
-        QCoreApplication::removePostedEvents(this, clickDone());
-        QCoreApplication::postEvent(this, new QEvent(clickDone()));
+        postOnce(Later::ClickHandled);
     }
 
-    // The keyboard's moves bring the focus into view; a focus that comes with
-    // the mouse, back from the menu bar, a menu or a drop-down list, or back to
-    // a window that is activated or restored, scrolls nothing, unless it is the
-    // first focus of a window that has just opened and was not clicked.
+    // A key is being handled until it is released or the event loop next runs;
+    // an access key's focus comes while its shortcut override is handled.
+    void noteKeyInHand(const QKeyEvent* key)
+    {
+        keyInHand_ = key->key();
+        postOnce(Later::KeyHandled);
+    }
+
+    // The keyboard's moves bring the focus into view: Tab or Shift+Tab, or an
+    // access key, while the key is being handled. A focus that comes with the
+    // mouse, back from the menu bar, a menu or a drop-down list, back to a window
+    // that is activated or restored, or that Qt moves on by itself from a window
+    // that hides or closes (with the Tab reason too) scrolls nothing, unless it
+    // is the first focus of a window that has just opened and was not clicked.
     void focusCame(QWidget* control, Qt::FocusReason reason)
     {
         if (givingFocus_)
             return;  // giveFocus brings it into view itself
+        const bool tabbed = keyInHand_ == Qt::Key_Tab || keyInHand_ == Qt::Key_Backtab;
         switch (reason) {
         case Qt::MouseFocusReason:
         case Qt::PopupFocusReason:
@@ -281,24 +335,42 @@ private:
             return;
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
-        case Qt::ShortcutFocusReason:
-            bringFocusIntoView(control);
-            return;
-        default:
-            if (isOpening(control))
+            if (tabbed) {
                 bringFocusIntoView(control);
+                return;
+            }
+            break;
+        case Qt::ShortcutFocusReason:
+            if (keyInHand_ != 0) {
+                bringFocusIntoView(control);
+                return;
+            }
+            break;
+        default:
+            break;
         }
+        if (isOpening(control))
+            bringFocusIntoView(control);
     }
 
     // Unless a click is being handled, the control comes into view, from its
-    // window's corner when the window has just opened.
+    // window's corner when the window has just opened. Either way the window's
+    // opening is over.
     void bringFocusIntoView(QWidget* control)
     {
-        if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
-            return;
         const bool opening = isOpening(control);
         endOpening(control);
+        if (QApplication::mouseButtons() != Qt::NoButton || (clickedWindow_ && clickedWindow_ == windowOf(control)))
+            return;
         scrollIntoView(control, opening ? Reach::FromCorner : Reach::Whole);
+    }
+
+    // A key that opens the focused box's list shows the box first, so that the
+    // list opens at it and what is picked there is seen.
+    static void showBoxOfList(QWidget* control, const QKeyEvent* key)
+    {
+        if (control == QApplication::focusWidget() && opensItsList(control, key))
+            scrollIntoView(control, Reach::Whole);
     }
 
     // A key or an input method's text for the focused control: how the control
@@ -311,8 +383,7 @@ private:
             typedInto_ = control;
             lookBefore_ = lookOf(control);
         }
-        QCoreApplication::removePostedEvents(this, typingDone());
-        QCoreApplication::postEvent(this, new QEvent(typingDone()));
+        postOnce(Later::TypingActed);
     }
 
     // What the typing changed in the control that still holds the focus shows;
@@ -358,6 +429,7 @@ private:
     }
 
     QPointer<const QWidget> clickedWindow_;
+    int keyInHand_ = 0;  // the key being handled, while it is
     bool givingFocus_ = false;
     QPointer<QWidget> typedInto_;
     ControlLook lookBefore_;

@@ -5,10 +5,12 @@
 // scrolls its entries.
 //
 // - The focus brought by the keyboard comes into view. When Tab, Shift+Tab or an
-//   access key moves the focus, or a command gives it through setFocusInView (Enter,
-//   a shortcut, the code after a message box), the control that takes it is
-//   scrolled into view in every scroll area of its window and in the MDI area that
-//   shows its window, though it held the focus already.
+//   access key moves the focus while the key is being handled, or a command gives
+//   it through setFocusInView (Enter, a shortcut, the code after a message box),
+//   the control that takes it is scrolled into view in every scroll area of its
+//   window and in the MDI area that shows its window, though it held the focus
+//   already. The focus that Qt moves on by itself from a window that hides or
+//   closes comes with the Tab reason, but no key moved it: it scrolls nothing.
 // - A window that opens shows from its top-left corner, and scrolls only where
 //   the caret of the box holding the focus would not show there. Only the first
 //   focus in a window is its opening: nothing else in a window's life scrolls it.
@@ -23,7 +25,9 @@
 //   key) that changes the focused control, its text, caret, current row or check
 //   state, leaves the place it changed in view once it has acted; a control larger
 //   than the view shows that place, its caret or current row. A key that changes
-//   nothing there scrolls nothing of ours.
+//   nothing there scrolls nothing of ours. A key that opens a drop-down list (F4,
+//   Alt+Down, Space) brings its box into view first, so that the list opens at
+//   its box and what is picked there is seen.
 // - A focus that comes back to the control that had it, from the menu bar, a
 //   menu or a drop-down list, scrolls nothing.
 // - The wheel scrolls. A drop-down list, a date box or any other box that steps a

@@ -129,6 +129,7 @@ TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresN
         {"beyond money", {{kHotOil, "1e20"}}, "Hot Oil", kHotOil},
         {"the sub total", {{kBrushBath, "60000"}, {kHotOil, "40000"}}, "Sub Total", kSubTotal},
         {"the total", {{kBrushBath, "92592.59"}, {kHotOil, ""}}, "Total", kTotal},
+        {"the total of a fee typed past its cents", {{kBrushBath, "99000.004"}, {kHotOil, "999.99"}}, "Total", kTotal},
     };
     for (const Form form : {Form::Add, Form::Update}) {
         for (const Case& c : cases) {
@@ -146,6 +147,8 @@ TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresN
             EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
             EXPECT_EQ(focused(), editor().txtBox[c.box]);
             EXPECT_EQ(allAmounts(), before);
+            for (const auto& [box, typed] : c.fees)
+                EXPECT_EQ(editor().txtBox[box]->text().toStdString(), typed) << box;
         }
     }
 }

@@ -8,7 +8,8 @@
 // only the value of the box that holds the focus. Ctrl+F4 closes the child window
 // in front. A key that changes the focused control leaves what it changed in
 // view, and one that changes nothing moves nothing; nor does a restore, an
-// activation or the close of the window in front.
+// activation or the close of the window in front, by its keys as well. A key
+// that opens a drop-down list opens it at its box, in view.
 // The main window's area scrolls over its windows and no further: no room
 // before their corner or past their end, no scroll bar when it is empty.
 
@@ -235,14 +236,18 @@ TEST_F(UpdateReservationOnASmallScreen, AClickOnAReservationRowLeavesTheWindowWh
     closeAll();
 }
 
-// Where the keys work in the control (a list's current row, else the whole
-// control) shows in the viewport, as much of it as the viewport has room for.
+// Where the keys work in the control (a list's current row, a notes box's
+// caret, else the whole control) shows in the viewport, as much of it as the
+// viewport has room for.
 bool typingInView(const QWidget* control, const QWidget* viewport)
 {
     QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
     if (const auto* list = qobject_cast<const QTreeWidget*>(control); list && list->currentIndex().isValid()) {
         const QRect row = list->visualRect(list->currentIndex());
         place = QRect(list->viewport()->mapTo(viewport, row.topLeft()), row.size());
+    } else if (const auto* notes = qobject_cast<const QTextEdit*>(control)) {
+        const QRect caret = notes->cursorRect();
+        place = QRect(notes->viewport()->mapTo(viewport, caret.topLeft()), caret.size());
     }
     const QRect shown = viewport->rect().intersected(place);
     return shown.width() >= std::min(place.width(), viewport->width()) &&
@@ -410,6 +415,47 @@ void click(QWindow* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::N
     QTest::keyClick(window, key, modifiers);
 }
 
+QWidget* clientBox(QWidget& w)
+{
+    return newReservation(w).editor()->cboBox[0];
+}
+
+// Opens the box's list by the key: the box shows and the list opens at it. Down
+// and Return then pick another client.
+template <Qt::Key key, Qt::KeyboardModifier modifier = Qt::NoModifier>
+void pickFromItsList(QWindow* window, QWidget* control)
+{
+    auto* box = static_cast<QComboBox*>(control);
+    const QWidget* viewport = box->window()->findChild<QMdiArea*>()->viewport();
+    const QString before = box->currentText();
+
+    click(window, key, modifier);
+
+    QWidget* list = QApplication::activePopupWidget();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(inView(box, viewport));
+    const QRect boxPlace(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect listPlace = list->geometry();
+    EXPECT_TRUE(listPlace.top() <= boxPlace.bottom() + 1 && listPlace.bottom() + 1 >= boxPlace.top())
+        << "list at " << listPlace.top() << ".." << listPlace.bottom() << ", box at " << boxPlace.top() << ".."
+        << boxPlace.bottom();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_NE(box->currentText(), before);
+}
+
+// The notes box of a reservation update with three lines alike, the caret on
+// the first or the last.
+template <QTextCursor::MoveOperation caret>
+QWidget* notesOfLikeLines(QWidget& w)
+{
+    QTextEdit* notes = reservationUpdate(w).editor()->rtBox[2];
+    notes->setPlainText(QStringLiteral("ab\nab\nab"));
+    notes->moveCursor(caret);
+    return notes;
+}
+
 const KeyKind kKeyKinds[] = {
     {"a letter", "mnuFileAddBooking", petName, [](QWindow* w, QWidget*) { click(w, Qt::Key_X); }, true, 0},
     {"AltGr+Q, an at sign", "mnuFileAddBooking", petName,
@@ -455,10 +501,20 @@ const KeyKind kKeyKinds[] = {
     {"a letter on a button", "mnuFileAddBooking",
      [](QWidget& w) -> QWidget* { return newReservation(w).cmdSave; },
      [](QWindow* w, QWidget*) { click(w, Qt::Key_X); }, false, 0},
+    {"F4 on a drop-down box", "mnuFileAddBooking", clientBox, pickFromItsList<Qt::Key_F4>, true, 0},
+    {"Alt+Down on a drop-down box", "mnuFileAddBooking", clientBox, pickFromItsList<Qt::Key_Down, Qt::AltModifier>,
+     true, 0},
+    {"Space on a drop-down box", "mnuFileAddBooking", clientBox, pickFromItsList<Qt::Key_Space>, true, 0},
+    {"Up between like lines of a notes box", "mnuUtilsUpdateBooking", notesOfLikeLines<QTextCursor::End>,
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Up); }, true, 0},
+    {"Down between like lines of a notes box", "mnuUtilsUpdateBooking", notesOfLikeLines<QTextCursor::Start>,
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Down); }, true, 0},
 };
 
 TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewAndOtherKeysMoveNothingOfOurs)
 {
+    database.execute("INSERT INTO tblClients (CustID, FullName, LName, FName) VALUES ('C-2', 'Baker, Bob', 'Baker', "
+                     "'Bob')");
     for (int i = 2; i <= 40; ++i) {  // a list that reaches below the view
         database.execute("INSERT INTO tblBookings (BookingID, Client, CustID, PetName, ArriveDate, DepartDate, "
                          "Departed) VALUES (?, 'Smith, Jane', 'C-1', 'Rex', datetime('now', 'localtime', '-1 day'), "
@@ -764,9 +820,9 @@ public:
     // bottom so that the box does not show.
     void reservationAlone()
     {
-        reservation = runMenuCommand("mnuFileAddBooking");
+        behind = runMenuCommand("mnuFileAddBooking");
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
-        ASSERT_FALSE(inView(newReservation(*reservation->widget()).editor()->cboBox[0], area->viewport()));
+        ASSERT_FALSE(inView(newReservation(*behind->widget()).editor()->cboBox[0], area->viewport()));
     }
     // The same behind another child window, dragged to the top of the view.
     void reservationBehindAnother()
@@ -775,7 +831,16 @@ public:
         QMdiSubWindow* front = runMenuCommand("MnuFileAddVet");
         area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
         front->move(front->x(), 0);
-        ASSERT_FALSE(inView(newReservation(*reservation->widget()).editor()->cboBox[0], area->viewport()));
+        ASSERT_FALSE(inView(newReservation(*behind->widget()).editor()->cboBox[0], area->viewport()));
+    }
+    // The client records behind a new vendor, the area wheeled down so that the
+    // vendor window's top, which holds the focus, does not show.
+    void clientsBehindAVendor()
+    {
+        behind = runMenuCommand("mnuManageClients");
+        QMdiSubWindow* front = runMenuCommand("mnuFileAddVendor");
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        ASSERT_LT(front->widget()->focusWidget()->mapTo(area->viewport(), QPoint(0, 0)).y(), 0);
     }
     void activateAndWait(QWidget* window)
     {
@@ -783,7 +848,7 @@ public:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    QMdiSubWindow* reservation = nullptr;  // the window behind, the user's scroll kept
+    QMdiSubWindow* behind = nullptr;  // the window the user comes back to, the scroll kept
 };
 
 // A moment in a window's life: what leads to it, then the moment. After it the
@@ -798,6 +863,12 @@ struct LifeCase {
 };
 
 void noWindows(WindowLifeOnASmallScreen&) {}
+
+template <Qt::Key key>
+void closedByCtrlAnd(WindowLifeOnASmallScreen& life)
+{
+    QTest::keyClick(life.mainWindow().windowHandle(), key, Qt::ControlModifier);
+}
 
 const LifeCase kLifeCases[] = {
     {"minimized, another program's window active, restored",
@@ -817,20 +888,21 @@ const LifeCase kLifeCases[] = {
      [](WindowLifeOnASmallScreen& life) {
          life.reservationBehindAnother();
          QMdiArea& area = life.mdiArea();
-         area.setActiveSubWindow(life.reservation);
+         area.setActiveSubWindow(life.behind);
          area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());  // its client box out of view
      },
      [](WindowLifeOnASmallScreen& life) {
          life.mdiArea().activateNextSubWindow();
-         life.mdiArea().setActiveSubWindow(life.reservation);
+         life.mdiArea().setActiveSubWindow(life.behind);
      },
      true, roomLeft},
     {"the window in front closed by Ctrl+F4",
-     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); },
-     [](WindowLifeOnASmallScreen& life) {
-         QTest::keyClick(life.mainWindow().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
-     },
-     true, roomLeft},
+     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); }, closedByCtrlAnd<Qt::Key_F4>, true,
+     roomLeft},
+    {"the window in front closed by Ctrl+F4, its top scrolled out of view",
+     [](WindowLifeOnASmallScreen& life) { life.clientsBehindAVendor(); }, closedByCtrlAnd<Qt::Key_F4>, true, roomLeft},
+    {"the window in front closed by Ctrl+W, its top scrolled out of view",
+     [](WindowLifeOnASmallScreen& life) { life.clientsBehindAVendor(); }, closedByCtrlAnd<Qt::Key_W>, true, roomLeft},
     {"the window in front closed by its X",
      [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); },
      [](WindowLifeOnASmallScreen& life) {
@@ -854,8 +926,16 @@ const LifeCase kLifeCases[] = {
          scrollTo(area, area.horizontalScrollBar()->minimum(), 0);
          ASSERT_LT(area.horizontalScrollBar()->value(), 0);
      },
+     closedByCtrlAnd<Qt::Key_F4>, false, roomLeft},
+    {"the icons arranged once the top-left window of a cascade is minimized", noWindows,
      [](WindowLifeOnASmallScreen& life) {
-         QTest::keyClick(life.mainWindow().windowHandle(), Qt::Key_F4, Qt::ControlModifier);
+         QMdiSubWindow* first = life.runMenuCommand("mnuFileAddCustomer");
+         life.runMenuCommand("mnuFileAddVendor");
+         life.runMenuCommand("MnuFileAddVet");
+         first->showMinimized();
+         QMdiArea& area = life.mdiArea();
+         scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
+         life.runMenuCommand("mnuWindowArrangeIcons");
      },
      false, roomLeft},
     {"the focus given at the top of a window cascaded below the closed first one", noWindows,
@@ -880,7 +960,7 @@ TEST_F(WindowLifeOnASmallScreen, NothingScrollsTheWindowsTheUserLeftAndTheAreaKe
 {
     for (const LifeCase& c : kLifeCases) {
         SCOPED_TRACE(c.what);
-        reservation = nullptr;
+        behind = nullptr;
         c.ready(*this);
         const int across = area->horizontalScrollBar()->value();
         const int down = area->verticalScrollBar()->value();
@@ -890,7 +970,7 @@ TEST_F(WindowLifeOnASmallScreen, NothingScrollsTheWindowsTheUserLeftAndTheAreaKe
         QCoreApplication::processEvents();
 
         if (c.keepsTheScroll) {
-            EXPECT_EQ(area->activeSubWindow(), reservation);
+            EXPECT_EQ(area->activeSubWindow(), behind);
             EXPECT_EQ(area->horizontalScrollBar()->value(), across);
             EXPECT_EQ(area->verticalScrollBar()->value(), down);
         }
