@@ -30,4 +30,12 @@ std::string readDifference(const bare::Columns& columns, const std::filesystem::
 std::string readsDifference(const std::vector<bare::Columns>& reads, const std::filesystem::path& folder,
                             const std::vector<loads::Load>& loads);
 
+// What the loads step and read: one statement each, and the rows they return.
+bare::Work loadsWork(const std::filesystem::path& folder, const std::vector<loads::Load>& loads);
+
+// Where what a timed round of the reference did (`reference`, its bare reads)
+// differs from the work of the code it is measured against (`theirs`, told as
+// `whose`): the statements stepped or the rows read; empty when they are the same.
+std::string workDifference(const bare::Work& reference, const std::string& whose, const bare::Work& theirs);
+
 }  // namespace bench

@@ -8,6 +8,7 @@
 
 #include "app/boarding/frmAddBooking.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "bench/WindowBenchmark.h"
 
 #include <QVBoxLayout>
@@ -21,8 +22,9 @@ const testing_support::TempDatabase& database()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
-            window_bench::addClientsAndVets(connection, kClients, kVets, "802-555-0100");
+        bench::writeRows(made, [](ado::Connection& connection) {
+            bench::addClients(connection, kClients);
+            bench::addVets(connection, kVets);
         });
         return true;
     }();

@@ -9,9 +9,11 @@
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)
-//   payments         the 8,000 of them that owe (LoadClientsPastDue)
+//   payments         the about 6,000 of them that owe (LoadClientsPastDue)
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
 //   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients (LoadClientNames)
+//
+// The records are the kennel's of bench/KennelRows.h, each row its own.
 //
 // Then a list's fill alone, from rows already read, beside the plain code that
 // writes the same cells into a QTreeWidget: the client list's fields (the client
@@ -44,7 +46,7 @@
 namespace {
 
 constexpr int kClients = 10000;
-constexpr int kOwing = 8000;  // every client but each fifth
+const int kOwing = bench::owingClients(kClients);
 constexpr int kGroomingClients = 1000;
 constexpr int kGroomings = 5000;
 
@@ -52,11 +54,9 @@ const testing_support::TempDatabase& clientsDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
+        bench::writeRows(made, [](ado::Connection& connection) {
             bench::addClients(connection, kClients);
-            connection.Execute("INSERT INTO tblConfig (MFID, Company, SmallDogFee, MediumDogFee, LargeDogFee, "
-                               "CatFee, DefaultDogFee, DayCareFee, TaxRate) "
-                               "VALUES ('1', 'Happy Tails Kennel', 12, 15, 18, 10, 15, 8.5, 0.07)");
+            bench::addProfile(connection);
         });
         return true;
     }();
@@ -64,36 +64,13 @@ const testing_support::TempDatabase& clientsDatabase()
     return made;
 }
 
-void addGroomings(ado::Connection& connection)
-{
-    const ado::DateTime today = ado::DateTime::today();
-    for (int i = 1; i <= kGroomings; ++i) {
-        const int client = i % kGroomingClients + 1;
-        connection.Execute(
-            "INSERT INTO tblGrooming (GroomID, Customer, CustID, Phone1, Add1, City, State, Zip, VetName, "
-            "PetName, PetType, PetSize, PetAge, Sex, PetColor, GroomCode, DateIn, TimeIn, DateOut, TimeOut, "
-            "BrushBath, BrushOnly, Matt, Oil, FaceFeetTail, MedBath, Flea, Teeth, Nails, Transport, BasicCut, "
-            "StandardCut, ShowCut, SpecialCut, OtherFee, SubTotal, Tax, GroomTotal, LegsScissors, LegsDeMat, "
-            "LegsBands, BodyBands, BodyPoms, BodyOther, OtherBody, FaceClean, FaceMustache, FaceGoatee, "
-            "FeetPretty, FeetRound, FeetOther, OtherFeet, Tail, Ears, RegBlade, StripBlade, Notes, Groomer, Breed) "
-            "VALUES (?, ?, ?, '802-555-0100', '12 Marsh Road', 'Fenton', 'VT', '05401', 'Dr Kim', ?, 'Dog', "
-            "'Medium', 4, 'Female', 'Brown', ?, ?, '9:30 AM', ?, '3:00 PM', ?, 0, 5, 0, 7.5, 0, ?, 4, 6, 0, 0, "
-            "?, 0, 0, 2.25, ?, ?, ?, 'YES', 'NO', 'NO', 'YES', 'NO', 'NO', '', 'YES', 'NO', 'NO', 'YES', 'NO', "
-            "'NO', '', 'Trim', 'Clean', '10', '7F', 'Nervous with the dryer', 'Sam', 'Cocker Spaniel')",
-            {"G-" + std::to_string(i), "Pat Walsh" + std::to_string(client), "C-" + std::to_string(client),
-             "Rex " + std::to_string(i), "GC" + std::to_string(i % 7), today.addDays(i % 60 - 30),
-             today.addDays(i % 60 - 30), 25 + (i % 4) * 2.5, i % 3 == 0 ? 12.0 : 0.0, i % 2 == 0 ? 35.0 : 0.0,
-             60.0, 4.2, 64.2});
-    }
-}
-
 const testing_support::TempDatabase& groomingDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
+        bench::writeRows(made, [](ado::Connection& connection) {
             bench::addClients(connection, kGroomingClients);
-            addGroomings(connection);
+            bench::addGroomings(connection, kGroomings, kGroomingClients);
         });
         return true;
     }();
