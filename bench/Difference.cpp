@@ -101,4 +101,13 @@ std::string workDifference(const bare::Work& reference, const std::string& whose
            " reading " + counted(theirs.rows, "row");
 }
 
+bool roundHeldTo(benchmark::State& state, bare::Work& before, const std::string& whose, const bare::Work& theirs)
+{
+    const std::string difference = workDifference(bare::done(before), whose, theirs);
+    before = bare::done();
+    if (!difference.empty())
+        state.SkipWithError(difference.c_str());
+    return difference.empty();
+}
+
 }  // namespace bench

@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -37,5 +39,10 @@ bare::Work loadsWork(const std::filesystem::path& folder, const std::vector<load
 // differs from the work of the code it is measured against (`theirs`, told as
 // `whose`): the statements stepped or the rows read; empty when they are the same.
 std::string workDifference(const bare::Work& reference, const std::string& whose, const bare::Work& theirs);
+
+// After a timed round of a reference: whether its bare reads since `before`
+// did the work `theirs` does; when not, the benchmark's error says what
+// differs. `before` (IN/OUT) moves on to now, for the next round.
+bool roundHeldTo(benchmark::State& state, bare::Work& before, const std::string& whose, const bare::Work& theirs);
 
 }  // namespace bench

@@ -92,12 +92,8 @@ void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& 
         state.PauseTiming();
         area.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (const std::string unlike = bench::workDifference(bare::done(before), "the window's loads", loads);
-            !unlike.empty()) {
-            state.SkipWithError(unlike.c_str());
+        if (!bench::roundHeldTo(state, before, "the window's loads", loads))
             break;
-        }
-        before = bare::done();
         state.ResumeTiming();
     }
 }
@@ -113,10 +109,8 @@ void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTree
         fill(*list);
         state.PauseTiming();
         list.reset();
-        if (const std::string unlike = bench::workDifference(bare::done(before), "a fill", {}); !unlike.empty()) {
-            state.SkipWithError(unlike.c_str());
+        if (!bench::roundHeldTo(state, before, "a fill", {}))
             break;
-        }
         state.ResumeTiming();
     }
 }

@@ -111,12 +111,8 @@ void bareRead(benchmark::State& state, const Installation& installation, const c
     bare::Work before = bare::done();
     for (auto _ : state) {
         bare::read(installation.file, kTestPassword, sql, columns);
-        if (const std::string unlike = bench::workDifference(bare::done(before), "the library's load", load);
-            !unlike.empty()) {
-            state.SkipWithError(unlike.c_str());
+        if (!bench::roundHeldTo(state, before, "the library's load", load))
             break;
-        }
-        before = bare::done();
         benchmark::DoNotOptimize(columns);
     }
 }

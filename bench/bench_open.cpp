@@ -51,12 +51,8 @@ void BM_MemberCall_KeyedBareRead(benchmark::State& state)
     bare::Work before = bare::done();
     for (auto _ : state) {
         bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql, columns);
-        if (const std::string unlike = bench::workDifference(bare::done(before), "the member call", {1, 1});
-            !unlike.empty()) {
-            state.SkipWithError(unlike.c_str());
+        if (!bench::roundHeldTo(state, before, "the member call", {1, 1}))
             break;
-        }
-        before = bare::done();
         benchmark::DoNotOptimize(columns);
     }
 }
