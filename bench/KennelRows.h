@@ -25,11 +25,11 @@ struct Client {
     std::string address1, address2, city, state, zip;
     std::string homePhone, otherPhone, email, notes;  // empty: none
     std::string dayCare;  // "YES" or "NO"
-    std::string usualVet;  // one of vet(1) to vet(40)'s names
+    std::string usualVet;  // one of vetName(1) to vetName(40)
     double balance;  // cents included; about a third owe nothing, a few hold a credit
 };
 
-// Client `row` (from 1); no two rows up to 36,864 have the same name.
+// Client `row` (from 1); no two rows up to 98,304 have the same name.
 Client client(int row);
 
 // Clients C-first to C-<first + count - 1>.

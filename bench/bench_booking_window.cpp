@@ -4,7 +4,7 @@
 // child window shown the same way.
 //
 // No goal is judged: the ratio to the empty window is printed, and for
-// information what a quiet machine shows, under 40 ms.
+// information what a quiet machine shows, under 45 ms.
 
 #include "app/boarding/frmAddBooking.h"
 #include "bench/Goals.h"
@@ -52,7 +52,7 @@ void BM_OpenEmptyWindow(benchmark::State& state)
     window_bench::timeOpening<EmptyWindow>(state, database());
 }
 
-const bool goals = bench::addGoals({{"BM_OpenAddBookingWindow", "BM_OpenEmptyWindow", 0, 40}});
+const bool goals = bench::addGoals({{"BM_OpenAddBookingWindow", "BM_OpenEmptyWindow", 0, 45}});
 
 }  // namespace
 

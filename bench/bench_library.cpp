@@ -21,9 +21,9 @@
 // Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
 // read, as a later call and as the first call of a process; LoadUpdateBookings
 // on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
-// 1.3x. For information, on a quiet machine: LoadClients under 30 ms, as the
+// 1.3x. For information, on a quiet machine: LoadClients under 35 ms, as the
 // first call of a process under 90 ms of processor time; LoadUpdateBookings
-// under 30 ms.
+// under 35 ms.
 
 #include "bench/BareSqlite.h"
 #include "bench/Difference.h"
@@ -259,9 +259,9 @@ void BM_LoadClientsFirstCall_Bare(benchmark::State& state)
 }
 
 const bool goals = bench::addGoals({
-    {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
+    {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 35},
     {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 90},
-    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 30},
+    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 35},
     {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
 });
 

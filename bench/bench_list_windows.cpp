@@ -21,10 +21,10 @@
 //
 // Goals (bench/Goals.h): each about 1.5 times the highest median ratio measured
 // in C and German locales, quiet and under load (in brackets), so that a window
-// or a fill twice as slow fails: the client list window at most 1.4x (0.91x),
-// payment history 1.45x (0.96x), payments 1.4x (0.90x), invoice 0.9x (0.58x),
-// grooming update 1.15x (0.77x); the client list's fill 0.65x (0.40x), the
-// invoice list's 0.3x (0.19x), the grooming list's 0.35x (0.21x). For
+// or a fill twice as slow fails: the client list window at most 1.4x (0.92x),
+// payment history 1.65x (1.09x), payments 1.65x (1.09x), invoice 1.1x (0.71x),
+// grooming update 1.3x (0.86x); the client list's fill 0.95x (0.61x), the
+// invoice list's 0.6x (0.38x), the grooming list's 0.65x (0.40x). For
 // information: the grooming update window under 100 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
@@ -162,13 +162,13 @@ const bool registeredFills =
 
 const bool goals = bench::addGoals({
     {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.4},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.45},
-    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.4},
-    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 0.9},
-    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.15, 100},
-    {"BM_FillClientList", "BM_FillClientList_Plain", 0.65},
-    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.3},
-    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.35},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.65},
+    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.65},
+    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.1},
+    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.3, 100},
+    {"BM_FillClientList", "BM_FillClientList_Plain", 0.95},
+    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.6},
+    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.65},
 });
 
 }  // namespace

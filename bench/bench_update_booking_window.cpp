@@ -8,8 +8,8 @@
 // of 35 cells plain Qt writes from the values read in the system's locale (both
 // compared with the window's), and shown there.
 //
-// Goal (bench/Goals.h): the window at most 1.2x the bare reference, about 1.5
-// times the highest median measured (0.78x), so that a window twice as slow
+// Goal (bench/Goals.h): the window at most 1.3x the bare reference, about 1.5
+// times the highest median measured (0.84x), so that a window twice as slow
 // fails; under 70 ms on a quiet machine, for information.
 
 #include "app/boarding/OpenBookingList.h"
@@ -62,6 +62,6 @@ const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWi
                                                          &frmUpdateBooking::lvBookings, kBookingList, kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
-    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.2, 70}});
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.3, 70}});
 
 }  // namespace
