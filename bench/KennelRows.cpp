@@ -167,10 +167,13 @@ std::string clockTime(Draws& draws)
            (hour < 12 ? " AM" : " PM");
 }
 
-// A day in the ten months from 5 January 2026, fixed so that every run shows the same dates.
+// A day in the ten months before this month began: the same in every run of a
+// month, and never old enough for start-up's purge, which would change what is
+// timed as the dates age.
 ado::DateTime someDay(Draws& draws)
 {
-    return ado::DateTime(2026, 1, 5).addDays(draws.between(0, 300));
+    const ado::DateTime today = ado::DateTime::today();
+    return ado::DateTime(today.year(), today.month(), 1).addDays(draws.between(-300, -1));
 }
 
 std::string phone(int areaCode, int number)

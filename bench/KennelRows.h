@@ -45,12 +45,12 @@ std::string vetName(int row);
 void addVets(ado::Connection& connection, int count);
 
 // Boarding reservations B-first to B-<first + count - 1> for clients C-1 to
-// C-clients, arriving over ten months of 2026 and staying a day to three weeks;
-// those up to B-open have not departed, the rest have.
+// C-clients, arriving over the ten months before this month and staying a day
+// to three weeks; those up to B-open have not departed, the rest have.
 void addBookings(ado::Connection& connection, int count, int clients, int open, int first = 1);
 
-// Grooming appointments G-1 to G-count for clients C-1 to C-clients over ten
-// months of 2026, each with its own services and fees.
+// Grooming appointments G-1 to G-count for clients C-1 to C-clients over the ten
+// months before this month, each with its own services and fees.
 void addGroomings(ado::Connection& connection, int count, int clients);
 
 }  // namespace bench
