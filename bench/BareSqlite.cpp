@@ -47,6 +47,8 @@ std::string rawKey(const std::filesystem::path& file, const std::string& passwor
     return key;
 }
 
+Work total;  // every read of the process
+
 bool holdsText(std::uint8_t type)
 {
     return type == SQLITE_TEXT || type == SQLITE_BLOB;
@@ -62,6 +64,11 @@ std::string_view Column::text(std::size_t row) const
         --before;
     const auto start = static_cast<std::size_t>(before > 0 ? values[before - 1] : 0);
     return std::string_view(texts).substr(start, static_cast<std::size_t>(values[row]) - start);
+}
+
+Work done(const Work& before)
+{
+    return {total.statements - before.statements, total.rows - before.rows};
 }
 
 void read(const std::filesystem::path& file, const std::string& password, const std::string& sql, Columns& columns)
@@ -91,7 +98,9 @@ void read(const std::filesystem::path& file, const std::string& password, const 
         column.values.clear();
         column.texts.clear();
     }
+    ++total.statements;
     while (sqlite3_step(statement) == SQLITE_ROW) {
+        ++total.rows;
         for (int c = 0; c < count; ++c) {
             Column& column = columns[static_cast<std::size_t>(c)];
             const int type = sqlite3_column_type(statement, c);

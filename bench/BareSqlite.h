@@ -25,6 +25,17 @@ struct Column {
 };
 using Columns = std::vector<Column>;
 
+// What bare reads have done: the statements stepped and the rows they read.
+struct Work {
+    std::size_t statements = 0;
+    std::size_t rows = 0;
+    bool operator==(const Work&) const = default;
+};
+
+// The work of this process's bare reads since `before` was taken from it (the
+// default: since the process began).
+Work done(const Work& before = {});
+
 // Opens the file (keyed with the password as the engine derives a key, the raw
 // key derived once a process, as the program does; an empty password leaves it
 // unencrypted), runs the statement, reads every row into `columns` (OUT: one a

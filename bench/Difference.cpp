@@ -20,6 +20,12 @@ ado::Variant valueOf(const bare::Column& column, std::size_t row)
     }
 }
 
+// "1 statement", "2 statements".
+std::string counted(std::size_t count, const std::string& what)
+{
+    return std::to_string(count) + " " + what + (count == 1 ? "" : "s");
+}
+
 }  // namespace
 
 std::string textsDifference(const std::string& what, const QStringList& reference, const std::string& whose,
@@ -72,6 +78,36 @@ std::string readsDifference(const std::vector<bare::Columns>& reads, const std::
             return "statement " + std::to_string(statement + 1) + ": " + difference;
     }
     return {};
+}
+
+bare::Work loadsWork(const std::filesystem::path& folder, const std::vector<loads::Load>& loads)
+{
+    kennel::Woofinch library{folder};
+    bare::Work work;
+    for (const loads::Load load : loads) {
+        const std::shared_ptr<ado::Recordset> rows = load(library);
+        ++work.statements;
+        work.rows += rows ? rows->rowCount() : 0;
+    }
+    return work;
+}
+
+std::string workDifference(const bare::Work& reference, const std::string& whose, const bare::Work& theirs)
+{
+    if (reference == theirs)
+        return {};
+    return "a timed round of the reference steps " + counted(reference.statements, "statement") + " reading " +
+           counted(reference.rows, "row") + ", " + whose + " " + counted(theirs.statements, "statement") +
+           " reading " + counted(theirs.rows, "row");
+}
+
+bool roundHeldTo(benchmark::State& state, bare::Work& before, const std::string& whose, const bare::Work& theirs)
+{
+    const std::string difference = workDifference(bare::done(before), whose, theirs);
+    before = bare::done();
+    if (!difference.empty())
+        state.SkipWithError(difference.c_str());
+    return difference.empty();
 }
 
 }  // namespace bench

@@ -9,33 +9,6 @@
 
 namespace window_bench {
 
-void writeRows(const testing_support::TempDatabase& database,
-               const std::function<void(ado::Connection&)>& rows)
-{
-    ado::Connection connection;
-    connection.setDataSource(database.file(), testing_support::kTestPassword);
-    connection.Open();
-    connection.BeginTrans();
-    rows(connection);
-    connection.CommitTrans();
-    connection.Close();
-}
-
-void addClientsAndVets(ado::Connection& connection, int clients, int vets, const ado::Variant& homePhone)
-{
-    for (int i = 1; i <= clients; ++i) {
-        const std::string lastName = "Walsh" + std::to_string(i);
-        connection.Execute("INSERT INTO tblClients (CustID, LName, FName, HPhone, Vet, FullName) "
-                           "VALUES (?, ?, 'Pat', ?, ?, ?)",
-                           {"C-" + std::to_string(i), lastName, homePhone, "Dr Kim " + std::to_string(i % vets),
-                            "Pat " + lastName});
-    }
-    for (int i = 1; i <= vets; ++i) {
-        connection.Execute("INSERT INTO tblVets (VetID, VetName, Clinic) VALUES (?, ?, 'Fenton Animal Clinic')",
-                           {"V-" + std::to_string(i), "Dr Kim " + std::to_string(i)});
-    }
-}
-
 ShownCells cellsOf(const QTreeWidget& list)
 {
     ShownCells cells;
@@ -82,6 +55,15 @@ std::string rowsDifference(const testing_support::TempDatabase& database, const 
     return {};
 }
 
+std::string roundDifference(const testing_support::TempDatabase& database, const BareList& list,
+                            const bare::Work& loads)
+{
+    std::vector<bare::Columns> reads;
+    const bare::Work before = bare::done();
+    list.read(database, list, reads);
+    return bench::workDifference(bare::done(before), "the window's loads", loads);
+}
+
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown)
 {
@@ -90,15 +72,17 @@ std::string differenceFrom(const testing_support::TempDatabase& database, const 
     return difference.empty() ? rowsDifference(database, list, shown.rows) : difference;
 }
 
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list)
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
+                  const bare::Work& loads)
 {
     // Each statement's columns kept across rounds, as the library keeps its recordsets' memory.
     static std::vector<bare::Columns> reads;
     QMdiArea area;
     area.resize(1400, 1000);
     area.show();
+    bare::Work before = bare::done();
     for (auto _ : state) {
-        const bare::Columns& rows = readAll(database, list, reads);
+        const bare::Columns& rows = list.read(database, list, reads);
         auto* tree = new QTreeWidget;
         tree->setHeaderLabels(plain::header(list.cells));
         tree->addTopLevelItems(plain::items(rows, list.cells));
@@ -108,6 +92,8 @@ void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& 
         state.PauseTiming();
         area.closeAllSubWindows();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (!bench::roundHeldTo(state, before, "the window's loads", loads))
+            break;
         state.ResumeTiming();
     }
 }
@@ -115,6 +101,7 @@ void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& 
 void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTreeWidget>()>& newList,
               const std::function<void(QTreeWidget&)>& fill)
 {
+    bare::Work before = bare::done();
     for (auto _ : state) {
         state.PauseTiming();
         std::unique_ptr<QTreeWidget> list = newList();
@@ -122,6 +109,8 @@ void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTree
         fill(*list);
         state.PauseTiming();
         list.reset();
+        if (!bench::roundHeldTo(state, before, "a fill", {}))
+            break;
         state.ResumeTiming();
     }
 }

@@ -1,13 +1,15 @@
 #pragma once
-// What the window benchmarks share: a busy kennel's clients and veterinarians,
-// the timed loop that opens one window in the main window's area, and the bare
-// reference of a list window: the engine reads its load's statements, plain Qt
-// writes the values as its list's cells into a plain QTreeWidget, shown in the
-// area the same way. Before anything is timed, the reference's reads are
-// compared with the window's loads and its cells with the window's list.
+// What the window benchmarks share: the timed loop that opens one window in the
+// main window's area, and the bare reference of a list window: the engine reads
+// its load's statements, plain Qt writes the values as its list's cells into a
+// plain QTreeWidget, shown in the area the same way. Before anything is timed,
+// the reference's reads are compared with the window's loads, its cells with
+// the window's list, and the statements and rows a round of it reads with what
+// the loads step and read; each timed round is held to that count too.
 
 #include "app/kit/ChildWindows.h"
 #include "app/shell/modGlobal.h"
+#include "bench/Difference.h"
 #include "bench/LoadStatements.h"
 #include "bench/PlainCells.h"
 #include "tests/support/TempDatabase.h"
@@ -26,15 +28,6 @@
 #include <vector>
 
 namespace window_bench {
-
-// Runs `rows` on one connection to the database, inside one transaction.
-void writeRows(const testing_support::TempDatabase& database,
-               const std::function<void(ado::Connection&)>& rows);
-
-// Adds clients C-1.. ("Pat Walsh<i>", veterinarian "Dr Kim <i % vets>") with
-// `homePhone` (Null leaves it empty), and veterinarians V-1.. ("Dr Kim <i>").
-void addClientsAndVets(ado::Connection& connection, int clients, int vets,
-                       const ado::Variant& homePhone);
 
 // Times showing a W through the window kit until the area has drawn it, once
 // an iteration. `check`, run untimed on each window before it closes, may call
@@ -88,14 +81,26 @@ ShownCells shownCells(const testing_support::TempDatabase& database,
     return cells;
 }
 
+struct BareList;
+
+// The bare read of a list's statements, each into its own columns in `reads`
+// (OUT: one a statement, their memory kept from the read before); the last
+// one's, the list's rows.
+using BareRead = const bare::Columns& (*)(const testing_support::TempDatabase& database, const BareList& list,
+                                         std::vector<bare::Columns>& reads);
+const bare::Columns& readAll(const testing_support::TempDatabase& database, const BareList& list,
+                             std::vector<bare::Columns>& reads);
+
 // What a list window loads, and what its bare reference reads and shows: the
 // library loads the window's load calls, in its order; the statements the
-// reference runs, one a load, the last of them reading the list's rows; and
-// the list's columns, left to right.
+// reference runs, one a load, the last of them reading the list's rows; the
+// list's columns, left to right; and how a timed round of the reference reads
+// the statements.
 struct BareList {
     std::vector<bench::loads::Load> loads;
     std::vector<const char*> reads;
     plain::Cells cells;
+    BareRead read = readAll;
 };
 
 // Where the bare reference's reads differ from the loads (as many statements,
@@ -109,27 +114,29 @@ std::string rowsDifference(const testing_support::TempDatabase& database, const 
 std::string differenceFrom(const testing_support::TempDatabase& database, const BareList& list,
                            const ShownCells& shown);
 
+// Where what a round of the reference reads (its `read`, once) differs from
+// `loads`, what the window's loads step and read; empty when it is the same.
+std::string roundDifference(const testing_support::TempDatabase& database, const BareList& list,
+                            const bare::Work& loads);
+
 // Times the bare read of the statements from the file, then a plain QTreeWidget
 // with the list's header and its cells written from the values read, shown in
 // an area, once an iteration: what the window shows, read and shown with
-// nothing of ours.
-void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list);
-
-// The bare read of the statements, each into its own columns in `reads` (OUT:
-// one a statement, their memory kept from the read before); the last one's,
-// the list's rows.
-const bare::Columns& readAll(const testing_support::TempDatabase& database, const BareList& list,
-                             std::vector<bare::Columns>& reads);
+// nothing of ours. A round whose reads step other statements or rows than
+// `loads` (what the window's loads do) is an error.
+void timeBareFill(benchmark::State& state, const testing_support::TempDatabase& database, const BareList& list,
+                  const bare::Work& loads);
 
 // Times `fill` on a list `newList` makes, once an iteration; making the list and
-// deleting it are not timed.
+// deleting it are not timed. A fill reads nothing: a round with a bare read is an error.
 void timeFill(benchmark::State& state, const std::function<std::unique_ptr<QTreeWidget>()>& newList,
               const std::function<void(QTreeWidget&)>& fill);
 
 // Registers the pair of benchmarks `name` (opening a W) and `name`_BareFill
 // (its bare reference), each expecting `rows` rows; the reference is an error
-// when its reads are not the window's loads or its cells not the window's.
-// Returns true so that a namespace-scope constant can hold it.
+// when its reads are not the window's loads, its cells not the window's, or a
+// round of it steps other statements or rows than the loads. Returns true so
+// that a namespace-scope constant can hold it.
 template <class W, class List>
 bool registerListWindow(const char* name, const testing_support::TempDatabase& (*database)(), List W::*list,
                         const BareList& bare, std::size_t rows, int iterations)
@@ -142,17 +149,21 @@ bool registerListWindow(const char* name, const testing_support::TempDatabase& (
         });
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     const auto difference = std::make_shared<std::optional<std::string>>();  // found once a process
+    const auto loads = std::make_shared<bare::Work>();
     benchmark::RegisterBenchmark((opening + "_BareFill").c_str(), [=](benchmark::State& state) {
         if (!*difference) {
             const ShownCells shown = shownCells<W>(
                 database(), [list](const W& window) -> const QTreeWidget& { return *(window.*list); });
             *difference = shown.rows.size() == rows ? differenceFrom(database(), bare, shown)
                                                     : "the window did not show every row";
+            *loads = bench::loadsWork(database().folder(), bare.loads);
+            if ((*difference)->empty())
+                *difference = roundDifference(database(), bare, *loads);
         }
         if (!(*difference)->empty())
             state.SkipWithError((*difference)->c_str());
         else
-            timeBareFill(state, database(), bare);
+            timeBareFill(state, database(), bare, *loads);
     })->Unit(benchmark::kMillisecond)->Iterations(iterations);
     return true;
 }

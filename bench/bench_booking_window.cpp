@@ -4,10 +4,11 @@
 // child window shown the same way.
 //
 // No goal is judged: the ratio to the empty window is printed, and for
-// information what a quiet machine shows, under 40 ms.
+// information what a quiet machine shows, under 45 ms.
 
 #include "app/boarding/frmAddBooking.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "bench/WindowBenchmark.h"
 
 #include <QVBoxLayout>
@@ -21,8 +22,9 @@ const testing_support::TempDatabase& database()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
-            window_bench::addClientsAndVets(connection, kClients, kVets, "802-555-0100");
+        bench::writeRows(made, [](ado::Connection& connection) {
+            bench::addClients(connection, kClients);
+            bench::addVets(connection, kVets);
         });
         return true;
     }();
@@ -50,7 +52,7 @@ void BM_OpenEmptyWindow(benchmark::State& state)
     window_bench::timeOpening<EmptyWindow>(state, database());
 }
 
-const bool goals = bench::addGoals({{"BM_OpenAddBookingWindow", "BM_OpenEmptyWindow", 0, 40}});
+const bool goals = bench::addGoals({{"BM_OpenAddBookingWindow", "BM_OpenEmptyWindow", 0, 45}});
 
 }  // namespace
 

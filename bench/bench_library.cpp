@@ -12,15 +12,18 @@
 // clock starts, as the program's start-up has before any list loads.
 //
 // Once a process, untimed, each bare read is compared with the library's load:
-// the same column names, as many rows, and a row's values the same text; a
+// the same column names, as many rows, and a row's values the same text; and
+// each timed round of it must step one statement and read the load's rows. A
 // reference that reads other work than the library is an error, not a figure.
+//
+// The records are the kennel's of bench/KennelRows.h, each row its own.
 //
 // Goals (bench/Goals.h): LoadClients on 10,000 clients at most 1.2x the bare
 // read, as a later call and as the first call of a process; LoadUpdateBookings
 // on 20,000 bookings with 5,000 open at most 1.2x; with all 20,000 open at most
-// 1.3x. For information, on a quiet machine: LoadClients under 30 ms, as the
+// 1.3x. For information, on a quiet machine: LoadClients under 35 ms, as the
 // first call of a process under 90 ms of processor time; LoadUpdateBookings
-// under 30 ms.
+// under 35 ms.
 
 #include "bench/BareSqlite.h"
 #include "bench/Difference.h"
@@ -50,22 +53,7 @@ void fill(ado::Connection& connection, int openBookings)
 {
     connection.BeginTrans();
     bench::addClients(connection, kClients);
-    const ado::DateTime today = ado::DateTime::today();
-    for (int i = 1; i <= kBookings; ++i) {
-        const int client = i % kClients + 1;
-        const std::string lastName = bench::clientLastName(client);
-        connection.Execute(
-            "INSERT INTO tblBookings (BookingID, Client, CustID, Breed, Sex, Age, PetName, DogCat, Vet, "
-            "AgvAnimals, AgvPeople, Bites, Hyper, Shy, Attention, Friendly, Seperate, DayCare, ArriveDate, "
-            "ArriveTime, DepartDate, DepartTime, Medication, Feed, BookedBy, RunCage, XtraText1, Rabies, "
-            "Parvo, Distemper, Bordetella, Heartworm, Fecal, XtraSng2, Notes, Departed) "
-            "VALUES (?, ?, ?, 'Beagle', 'M', 4, 'Rex', 'Dog - Medium', 'Dr Kim', 'NO', 'NO', 'NO', 'YES', "
-            "'NO', 'YES', 'YES', 'NO', 'NO', ?, '09:00 AM', ?, '05:00 PM', 'Half a tablet at breakfast.', "
-            "'Two cups of kibble, morning and evening.', 'Sam', 'R-12', 'YES', 'YES', 'YES', 'YES', "
-            "'YES', 'YES', 'YES', 0, 'Likes long walks.', ?)",
-            {"B-" + std::to_string(i), lastName + ", Pat", "C-" + std::to_string(client),
-             today.addDays(i % 400 - 300), today.addDays(i % 400 - 295), i <= openBookings ? "NO" : "YES"});
-    }
+    bench::addBookings(connection, kBookings, kClients, openBookings);
     connection.CommitTrans();
 }
 
@@ -109,7 +97,9 @@ std::string differenceFrom(const Installation& installation, const char* sql, be
 
 // Reads into `columns`, which the caller keeps across rounds as the library
 // keeps its recordsets' memory: a round fills memory mapped already. Nothing
-// is timed when `difference` tells that the read is not the library's.
+// is timed when `difference` tells that the read is not the library's; a round
+// that steps other statements or rows than the library's one load of `rows`
+// rows is an error.
 void bareRead(benchmark::State& state, const Installation& installation, const char* sql, std::size_t rows,
               bare::Columns& columns, const std::string& difference)
 {
@@ -117,12 +107,12 @@ void bareRead(benchmark::State& state, const Installation& installation, const c
         state.SkipWithError(difference.c_str());
         return;
     }
+    const bare::Work load{1, rows};
+    bare::Work before = bare::done();
     for (auto _ : state) {
         bare::read(installation.file, kTestPassword, sql, columns);
-        if (columns.empty() || columns.front().rows() != rows) {
-            state.SkipWithError("the bare read did not return every row");
+        if (!bench::roundHeldTo(state, before, "the library's load", load))
             break;
-        }
         benchmark::DoNotOptimize(columns);
     }
 }
@@ -226,13 +216,20 @@ const bool tasks = bench::addChildTask("LoadClients", [](const std::string& fold
 }) && bench::addChildTask("BareRead", [](const std::string& folder) {
     const std::filesystem::path file = databaseIn(folder);
     bare::Columns columns;
-    const double spent = firstCall([&] { bare::read(file, kTestPassword, "SELECT 1", columns); },
-                                   [&] {
-                                       bare::read(file, kTestPassword, bench::statements::kClients, columns);
-                                       return columns.front().rows();
-                                   });
-    // Untimed: what it read is what the library's load returns.
-    const std::string difference = bench::readDifference(columns, folder, bench::loads::kClients);
+    bare::Work before;
+    const double spent = firstCall(
+        [&] {
+            bare::read(file, kTestPassword, "SELECT 1", columns);
+            before = bare::done();
+        },
+        [&] {
+            bare::read(file, kTestPassword, bench::statements::kClients, columns);
+            return columns.front().rows();
+        });
+    // Untimed: the timed call read once, and what it read is what the library's load returns.
+    std::string difference = bench::workDifference(bare::done(before), "the library's load", {1, kClients});
+    if (difference.empty())
+        difference = bench::readDifference(columns, folder, bench::loads::kClients);
     if (!difference.empty())
         throw std::runtime_error(difference);
     return spent;
@@ -262,9 +259,9 @@ void BM_LoadClientsFirstCall_Bare(benchmark::State& state)
 }
 
 const bool goals = bench::addGoals({
-    {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 30},
+    {"BM_LoadClients", "BM_LoadClients_Bare", 1.2, 35},
     {"BM_LoadClientsFirstCall", "BM_LoadClientsFirstCall_Bare", 1.2, 90},
-    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 30},
+    {"BM_LoadUpdateBookings", "BM_LoadUpdateBookings_Bare", 1.2, 35},
     {"BM_LoadUpdateBookingsAllOpen", "BM_LoadUpdateBookingsAllOpen_Bare", 1.3},
 });
 

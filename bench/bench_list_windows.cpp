@@ -9,9 +9,11 @@
 //
 //   client list      10,000 clients (LoadClients)
 //   payment history  10,000 clients (LoadClients)
-//   payments         the 8,000 of them that owe (LoadClientsPastDue)
+//   payments         the about 6,000 of them that owe (LoadClientsPastDue)
 //   invoice          10,000 clients with the profile's fees (LoadInvoiceClients)
 //   grooming update  5,000 grooming appointments (LoadGrooms), 1,000 clients (LoadClientNames)
+//
+// The records are the kennel's of bench/KennelRows.h, each row its own.
 //
 // Then a list's fill alone, from rows already read, beside the plain code that
 // writes the same cells into a QTreeWidget: the client list's fields (the client
@@ -19,10 +21,10 @@
 //
 // Goals (bench/Goals.h): each about 1.5 times the highest median ratio measured
 // in C and German locales, quiet and under load (in brackets), so that a window
-// or a fill twice as slow fails: the client list window at most 1.4x (0.91x),
-// payment history 1.45x (0.96x), payments 1.4x (0.90x), invoice 0.9x (0.58x),
-// grooming update 1.15x (0.77x); the client list's fill 0.65x (0.40x), the
-// invoice list's 0.3x (0.19x), the grooming list's 0.35x (0.21x). For
+// or a fill twice as slow fails: the client list window at most 1.4x (0.92x),
+// payment history 1.65x (1.09x), payments 1.65x (1.09x), invoice 1.1x (0.71x),
+// grooming update 1.3x (0.86x); the client list's fill 0.95x (0.61x), the
+// invoice list's 0.6x (0.38x), the grooming list's 0.65x (0.40x). For
 // information: the grooming update window under 100 ms on a quiet machine.
 
 #include "app/billing/frmInvoice.h"
@@ -44,7 +46,7 @@
 namespace {
 
 constexpr int kClients = 10000;
-constexpr int kOwing = 8000;  // every client but each fifth
+const int kOwing = bench::owingClients(kClients);
 constexpr int kGroomingClients = 1000;
 constexpr int kGroomings = 5000;
 
@@ -52,11 +54,9 @@ const testing_support::TempDatabase& clientsDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
+        bench::writeRows(made, [](ado::Connection& connection) {
             bench::addClients(connection, kClients);
-            connection.Execute("INSERT INTO tblConfig (MFID, Company, SmallDogFee, MediumDogFee, LargeDogFee, "
-                               "CatFee, DefaultDogFee, DayCareFee, TaxRate) "
-                               "VALUES ('1', 'Happy Tails Kennel', 12, 15, 18, 10, 15, 8.5, 0.07)");
+            bench::addProfile(connection);
         });
         return true;
     }();
@@ -64,36 +64,13 @@ const testing_support::TempDatabase& clientsDatabase()
     return made;
 }
 
-void addGroomings(ado::Connection& connection)
-{
-    const ado::DateTime today = ado::DateTime::today();
-    for (int i = 1; i <= kGroomings; ++i) {
-        const int client = i % kGroomingClients + 1;
-        connection.Execute(
-            "INSERT INTO tblGrooming (GroomID, Customer, CustID, Phone1, Add1, City, State, Zip, VetName, "
-            "PetName, PetType, PetSize, PetAge, Sex, PetColor, GroomCode, DateIn, TimeIn, DateOut, TimeOut, "
-            "BrushBath, BrushOnly, Matt, Oil, FaceFeetTail, MedBath, Flea, Teeth, Nails, Transport, BasicCut, "
-            "StandardCut, ShowCut, SpecialCut, OtherFee, SubTotal, Tax, GroomTotal, LegsScissors, LegsDeMat, "
-            "LegsBands, BodyBands, BodyPoms, BodyOther, OtherBody, FaceClean, FaceMustache, FaceGoatee, "
-            "FeetPretty, FeetRound, FeetOther, OtherFeet, Tail, Ears, RegBlade, StripBlade, Notes, Groomer, Breed) "
-            "VALUES (?, ?, ?, '802-555-0100', '12 Marsh Road', 'Fenton', 'VT', '05401', 'Dr Kim', ?, 'Dog', "
-            "'Medium', 4, 'Female', 'Brown', ?, ?, '9:30 AM', ?, '3:00 PM', ?, 0, 5, 0, 7.5, 0, ?, 4, 6, 0, 0, "
-            "?, 0, 0, 2.25, ?, ?, ?, 'YES', 'NO', 'NO', 'YES', 'NO', 'NO', '', 'YES', 'NO', 'NO', 'YES', 'NO', "
-            "'NO', '', 'Trim', 'Clean', '10', '7F', 'Nervous with the dryer', 'Sam', 'Cocker Spaniel')",
-            {"G-" + std::to_string(i), "Pat Walsh" + std::to_string(client), "C-" + std::to_string(client),
-             "Rex " + std::to_string(i), "GC" + std::to_string(i % 7), today.addDays(i % 60 - 30),
-             today.addDays(i % 60 - 30), 25 + (i % 4) * 2.5, i % 3 == 0 ? 12.0 : 0.0, i % 2 == 0 ? 35.0 : 0.0,
-             60.0, 4.2, 64.2});
-    }
-}
-
 const testing_support::TempDatabase& groomingDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
+        bench::writeRows(made, [](ado::Connection& connection) {
             bench::addClients(connection, kGroomingClients);
-            addGroomings(connection);
+            bench::addGroomings(connection, kGroomings, kGroomingClients);
         });
         return true;
     }();
@@ -185,13 +162,13 @@ const bool registeredFills =
 
 const bool goals = bench::addGoals({
     {"BM_OpenClientWindow", "BM_OpenClientWindow_BareFill", 1.4},
-    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.45},
-    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.4},
-    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 0.9},
-    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.15, 100},
-    {"BM_FillClientList", "BM_FillClientList_Plain", 0.65},
-    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.3},
-    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.35},
+    {"BM_OpenPaymentHistoryWindow", "BM_OpenPaymentHistoryWindow_BareFill", 1.65},
+    {"BM_OpenPaymentsWindow", "BM_OpenPaymentsWindow_BareFill", 1.65},
+    {"BM_OpenInvoiceWindow", "BM_OpenInvoiceWindow_BareFill", 1.1},
+    {"BM_OpenUpdateGroomWindow", "BM_OpenUpdateGroomWindow_BareFill", 1.3, 100},
+    {"BM_FillClientList", "BM_FillClientList_Plain", 0.95},
+    {"BM_FillInvoiceList", "BM_FillInvoiceList_Plain", 0.6},
+    {"BM_FillGroomList", "BM_FillGroomList_Plain", 0.65},
 });
 
 }  // namespace

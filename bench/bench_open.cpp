@@ -7,7 +7,9 @@
 // machine, for information.
 
 #include "bench/BareSqlite.h"
+#include "bench/Difference.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "library/Woofinch.h"
 #include "tests/support/TempDatabase.h"
 
@@ -23,7 +25,7 @@ testing_support::TempDatabase& database()
 {
     static testing_support::TempDatabase installation;
     static const bool filled = [] {
-        installation.execute("INSERT INTO tblClients (CustID) VALUES ('C-1')");
+        bench::writeRows(installation, [](ado::Connection& connection) { bench::addClients(connection, 1); });
         return true;
     }();
     (void)filled;
@@ -46,8 +48,11 @@ void BM_MemberCall(benchmark::State& state)
 void BM_MemberCall_KeyedBareRead(benchmark::State& state)
 {
     static bare::Columns columns;  // kept across rounds, as the library keeps its recordsets' memory
+    bare::Work before = bare::done();
     for (auto _ : state) {
         bare::read(database().file(), testing_support::kTestPassword, kNewClientIdSql, columns);
+        if (!bench::roundHeldTo(state, before, "the member call", {1, 1}))
+            break;
         benchmark::DoNotOptimize(columns);
     }
 }

@@ -12,6 +12,7 @@
 #include "app/reports/ReportOutput.h"
 #include "app/reports/ReportPages.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "tests/support/TempDatabase.h"
 
 #include <QDate>
@@ -30,6 +31,7 @@ using namespace reports;
 namespace {
 
 constexpr int kRows = 1000;
+constexpr int kClients = 600;
 
 struct Fixture {
     testing_support::TempDatabase database;
@@ -39,20 +41,9 @@ struct Fixture {
 
     Fixture()
     {
-        ado::Connection connection;
-        connection.setDataSource(database.file(), testing_support::kTestPassword);
-        connection.Open();
-        connection.BeginTrans();
-        const ado::DateTime today = ado::DateTime::today();
-        for (int i = 0; i < kRows; ++i) {
-            connection.Execute("INSERT INTO tblBookings (BookingID, Client, DogCat, Breed, Sex, RunCage, "
-                               "ArriveDate, DepartDate, DepartTime, DayCare, PetName) "
-                               "VALUES (?, ?, 'Dog', 'Labrador Retriever', 'Female', ?, ?, ?, '10:30 AM', 'NO', ?)",
-                               {"B-" + std::to_string(i + 1), "Client Number " + std::to_string(i),
-                                "R-" + std::to_string(i % 40), today.addDays(-2), today.addDays(3),
-                                "Pet " + std::to_string(i)});
-        }
-        connection.CommitTrans();
+        bench::writeRows(database, [](ado::Connection& connection) {
+            bench::addBookings(connection, kRows, kClients, kRows);
+        });
         environment.run(Command::cmdOccupancy);
     }
 };

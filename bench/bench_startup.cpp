@@ -22,6 +22,7 @@
 #include "app/shell/modMain.h"
 #include "bench/ChildProcess.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "bench/MenuOutline.h"
 #include "bench/QuietSizeHints.h"
 #include "bench/WindowBenchmark.h"
@@ -50,35 +51,32 @@ public:
     msgbox::Answer present(const std::string&, unsigned, const std::string&) override { return msgbox::vbNo; }
 };
 
-// A kennel's records of two years, none old enough for the purge, until the
-// file holds at least `megabytes`; and the main window's picture.
+// A kennel's records (bench/KennelRows.h), with invoices and receipts of the
+// last month, none old enough for the purge, until the file holds at least
+// `megabytes`; and the main window's picture.
 void fill(const testing_support::TempDatabase& database, int megabytes)
 {
+    constexpr int kChunk = 2000;
     const std::string notes(300, 'n');
     const ado::DateTime recent = ado::DateTime::now().addDays(-30);
     int next = 1;
     while (std::filesystem::file_size(database.file()) < static_cast<std::uintmax_t>(megabytes) * 1024 * 1024) {
-        window_bench::writeRows(database, [&](ado::Connection& connection) {
-            for (int i = 0; i < 2000; ++i, ++next) {
+        bench::writeRows(database, [&](ado::Connection& connection) {
+            bench::addClients(connection, kChunk, next);
+            bench::addBookings(connection, kChunk, next + kChunk - 1, 0, next);
+            for (int i = 0; i < kChunk; ++i, ++next) {
                 const std::string n = std::to_string(next);
-                connection.Execute("INSERT INTO tblClients (CustID, LName, FName, FullName, Notes) "
-                                   "VALUES (?, ?, 'Pat', ?, ?)",
-                                   {"C-" + n, "Walsh" + n, "Walsh" + n + ", Pat", notes});
-                connection.Execute("INSERT INTO tblBookings (BookingID, Client, CustID, ArriveDate, DepartDate, "
-                                   "Departed, Notes) VALUES (?, ?, ?, ?, ?, 'YES', ?)",
-                                   {"B-" + n, "Walsh" + n + ", Pat", "C-" + n, recent, recent.addDays(3), notes});
+                const bench::Client client = bench::client(next);
                 connection.Execute("INSERT INTO tblInvoices (InvoiceID, ClientID, Client, InvDate, InvTotal, Notes) "
                                    "VALUES (?, ?, ?, ?, 120, ?)",
-                                   {"V-" + n, "C-" + n, "Walsh" + n + ", Pat", recent, notes});
+                                   {"V-" + n, client.id, client.fullName, recent, notes});
                 connection.Execute("INSERT INTO tblreceipts (ReceiptID, CustID, Client, PayDate, Payment) "
                                    "VALUES (?, ?, ?, ?, 120)",
-                                   {"R-" + n, "C-" + n, "Walsh" + n + ", Pat", recent});
+                                   {"R-" + n, client.id, client.fullName, recent});
             }
         });
     }
-    window_bench::writeRows(database, [](ado::Connection& connection) {
-        connection.Execute("INSERT INTO tblConfig (MFID, Company, TaxRate, DayCareFee) VALUES ('MF-1', 'Paws Inn', 0.07, 12)");
-    });
+    bench::writeRows(database, bench::addProfile);
     std::filesystem::create_directories(database.folder() / "images");
     std::filesystem::copy_file(std::filesystem::path(WOOFINCH_INSTALL_ASSETS) / kPicture, database.folder() / kPicture);
 }

@@ -8,13 +8,14 @@
 // of 35 cells plain Qt writes from the values read in the system's locale (both
 // compared with the window's), and shown there.
 //
-// Goal (bench/Goals.h): the window at most 1.2x the bare reference, about 1.5
-// times the highest median measured (0.78x), so that a window twice as slow
+// Goal (bench/Goals.h): the window at most 1.3x the bare reference, about 1.5
+// times the highest median measured (0.84x), so that a window twice as slow
 // fails; under 70 ms on a quiet machine, for information.
 
 #include "app/boarding/OpenBookingList.h"
 #include "app/boarding/frmUpdateBooking.h"
 #include "bench/Goals.h"
+#include "bench/KennelRows.h"
 #include "bench/LoadStatements.h"
 #include "bench/WindowBenchmark.h"
 
@@ -25,33 +26,14 @@ constexpr int kDepartedBookings = 1000;
 constexpr int kClients = 1000;
 constexpr int kVets = 100;
 
-void addBookings(ado::Connection& connection)
-{
-    const ado::DateTime today = ado::DateTime::today();
-    for (int i = 1; i <= kOpenBookings + kDepartedBookings; ++i) {
-        const int client = i % kClients + 1;
-        connection.Execute(
-            "INSERT INTO tblBookings (BookingID, Client, CustID, Breed, Sex, Age, PetName, DogCat, Vet, AgvAnimals, "
-            "AgvPeople, Bites, Hyper, Shy, Attention, Friendly, Seperate, DayCare, ArriveDate, ArriveTime, "
-            "DepartDate, DepartTime, Medication, Feed, BookedBy, RunCage, XtraText1, Rabies, Parvo, Distemper, "
-            "Bordetella, Heartworm, Fecal, XtraSng2, Notes, Departed, Vacs) "
-            "VALUES (?, ?, ?, 'Beagle', 'Female', 4, ?, 'Large Dog', 'Dr Kim 7', 'NO', 'NO', 'NO', 'YES', 'NO', "
-            "'YES', 'YES', 'NO', ?, ?, '8:30 AM', ?, '5:30 PM', 'Half a pill at breakfast, one at supper', "
-            "'Two cups of kibble twice a day', 'Ann', 'Run 12', 'YES', 'YES', 'YES', 'YES', 'YES', 'NO', 'YES', "
-            "12.5, 'Afraid of thunder; likes the blue ball', ?, 'YES')",
-            {"B-" + std::to_string(i), "Pat Walsh" + std::to_string(client), "C-" + std::to_string(client),
-             "Rex " + std::to_string(i), i % 3 == 0 ? "YES" : "NO", today.addDays(i % 30),
-             today.addDays(i % 30 + 4), i > kOpenBookings ? "YES" : "NO"});
-    }
-}
-
 const testing_support::TempDatabase& database()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) {
-            window_bench::addClientsAndVets(connection, kClients, kVets, ado::Null{});
-            addBookings(connection);
+        bench::writeRows(made, [](ado::Connection& connection) {
+            bench::addClients(connection, kClients);
+            bench::addVets(connection, kVets);
+            bench::addBookings(connection, kOpenBookings + kDepartedBookings, kClients, kOpenBookings);
         });
         return true;
     }();
@@ -80,6 +62,6 @@ const bool registered = window_bench::registerListWindow("BM_OpenUpdateBookingWi
                                                          &frmUpdateBooking::lvBookings, kBookingList, kOpenBookings, 3);
 
 const bool goals = bench::addGoals(
-    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.2, 70}});
+    {{"BM_OpenUpdateBookingWindow", "BM_OpenUpdateBookingWindow_BareFill", 1.3, 70}});
 
 }  // namespace

@@ -1,7 +1,9 @@
 // A window benchmark times its bare reference only when the reference reads
 // what the window's load reads: as many statements, each with the load's
-// column names in its order and its rows. A reference that reads more or less
-// than the window would flatter or wrong it, however alike the cells it shows.
+// column names in its order and its rows, and a timed round of it steps as
+// many statements and reads as many rows as the loads. A reference that reads
+// more or less than the window would flatter or wrong it, however alike the
+// cells it shows.
 
 #include "app/billing/frmPayments.h"
 #include "app/kit/ReportList.h"
@@ -19,13 +21,13 @@
 namespace {
 
 constexpr int kClients = 40;
-constexpr int kOwing = 32;  // every client but each fifth
+const int kOwing = bench::owingClients(kClients);
 
 const testing_support::TempDatabase& clientsDatabase()
 {
     static const testing_support::TempDatabase made;
     static const bool filled = [] {
-        window_bench::writeRows(made, [](ado::Connection& connection) { bench::addClients(connection, kClients); });
+        bench::writeRows(made, [](ado::Connection& connection) { bench::addClients(connection, kClients); });
         return true;
     }();
     (void)filled;
@@ -52,7 +54,16 @@ struct Reference {
     const char* kind;
     std::vector<const char*> reads;
     const char* refusal;  // how its error begins; "" when it is timed
+    window_bench::BareRead read = window_bench::readAll;  // a timed round's
 };
+
+// The statements read twice a round, the second read over the first.
+const bare::Columns& readTwice(const testing_support::TempDatabase& database, const window_bench::BareList& list,
+                               std::vector<bare::Columns>& reads)
+{
+    window_bench::readAll(database, list, reads);
+    return window_bench::readAll(database, list, reads);
+}
 
 void PrintTo(const Reference& reference, std::ostream* out)
 {
@@ -69,6 +80,7 @@ TEST_P(PaymentsReference, IsTimedOnlyWhenItReadsWhatTheWindowLoads)
         GetParam().reads,
         {{"CustID", "Account No."}, {"BalDue", "Balance Due", Shown::Money}, {"FullName", "Client"},
          {"Add1", "Address"}, {"Add2", "Address"}, {"City", "City"}, {"State", "State"}, {"Zip", "Zip"}},
+        GetParam().read,
     };
     const std::string name = std::string("Payments_") + GetParam().kind;
     window_bench::registerListWindow(name.c_str(), clientsDatabase, &frmPayments::lvClients, list, kOwing, 1);
@@ -106,7 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         Reference{"AnotherOrder",
                   {"SELECT FullName,CustID,Add1,Add2,City,State,Zip,HPhone,OPhone,BalDue "
                    "FROM tblClients WHERE BalDue > 0.00 ORDER BY LName"},
-                  "statement 1: the column header differs: the reference's \"FullName|CustID|"}),
+                  "statement 1: the column header differs: the reference's \"FullName|CustID|"},
+        Reference{"ReadTwiceInItsTimedRound", {bench::statements::kClientsPastDue},
+                  "a timed round of the reference steps 2 statements reading 50 rows, the window's loads 1 "
+                  "statement reading 25 rows",
+                  readTwice}),
     [](const testing::TestParamInfo<Reference>& info) { return std::string(info.param.kind); });
 
 }  // namespace
