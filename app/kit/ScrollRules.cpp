@@ -326,7 +326,7 @@ private:
     {
         if (givingFocus_)
             return;  // giveFocus brings it into view itself
-        const bool tabbed = keyInHand_ == Qt::Key_Tab || keyInHand_ == Qt::Key_Backtab;
+        bool keyMovedIt = false;
         switch (reason) {
         case Qt::MouseFocusReason:
         case Qt::PopupFocusReason:
@@ -335,21 +335,15 @@ private:
             return;
         case Qt::TabFocusReason:
         case Qt::BacktabFocusReason:
-            if (tabbed) {
-                bringFocusIntoView(control);
-                return;
-            }
+            keyMovedIt = keyInHand_ == Qt::Key_Tab || keyInHand_ == Qt::Key_Backtab;
             break;
         case Qt::ShortcutFocusReason:
-            if (keyInHand_ != 0) {
-                bringFocusIntoView(control);
-                return;
-            }
+            keyMovedIt = keyInHand_ != 0;
             break;
         default:
             break;
         }
-        if (isOpening(control))
+        if (keyMovedIt || isOpening(control))
             bringFocusIntoView(control);
     }
 

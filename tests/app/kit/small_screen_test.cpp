@@ -542,7 +542,8 @@ TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewA
             EXPECT_TRUE(typingInView(control, area->viewport()));
         } else {
             EXPECT_EQ(across->value(), acrossBefore);
-            EXPECT_EQ(down->value(), std::clamp(downBefore + c.pages * down->pageStep(), down->minimum(), down->maximum()));
+            EXPECT_EQ(down->value(),
+                      std::clamp(downBefore + c.pages * down->pageStep(), down->minimum(), down->maximum()));
         }
         closeAll();
         main->showMaximized();
