@@ -10,7 +10,9 @@ namespace {
 
 // A row's values, drawn in turn from splitmix64 started at a hash of the kind
 // of record and the row: portable, unlike the standard distributions, and a
-// row's values do not depend on the rows made before it.
+// row's values do not depend on the rows made before it. Draws are taken one
+// statement or list element at a time: the operands of one + may be evaluated
+// in either order.
 class Draws {
 public:
     Draws(char kind, int row)
@@ -228,31 +230,41 @@ Client client(int row)
     client.firstName = name.first;
     client.lastName = name.last;
     client.fullName = name.last + ", " + name.first;
-    client.address1 = std::to_string(draws.between(1, 2999)) + " " + draws.pick(kStreets) + " " +
-                      draws.pick(kStreetKinds);
-    if (draws.chance(15))
-        client.address2 = draws.chance(70) ? "Apt " + std::to_string(draws.between(1, 40)) + draws.pick({"A", "B", "C"})
-                                           : "PO Box " + std::to_string(draws.between(10, 999));
+    const int houseNumber = draws.between(1, 2999);
+    const std::string street = draws.pick(kStreets);
+    client.address1 = std::to_string(houseNumber) + " " + street + " " + draws.pick(kStreetKinds);
+    if (draws.chance(15)) {
+        if (draws.chance(70)) {
+            const int apartment = draws.between(1, 40);
+            client.address2 = "Apt " + std::to_string(apartment) + draws.pick({"A", "B", "C"});
+        } else {
+            client.address2 = "PO Box " + std::to_string(draws.between(10, 999));
+        }
+    }
     const Place& place = kPlaces[draws.next() % std::size(kPlaces)];
     client.city = place.city;
     client.state = place.state;
     const std::string zip = "0000" + std::to_string(place.zip + draws.between(0, 3));
     client.zip = zip.substr(zip.size() - 5);
     // Seven digits from 2000000 on, a step prime to their count apart: no two clients share a number.
-    client.homePhone = phone(place.areaCode, 2000000 + static_cast<int>((static_cast<std::int64_t>(row) * 7654321) % 7999999));
+    client.homePhone =
+        phone(place.areaCode, 2000000 + static_cast<int>((static_cast<std::int64_t>(row) * 7654321) % 7999999));
     if (draws.chance(35))
         client.otherPhone = phone(place.areaCode, draws.between(2000000, 9999999));
-    if (draws.chance(90))
-        client.email = lowerLetters(name.first) + "." + lowerLetters(name.last) +
-                       (draws.chance(30) ? std::to_string(draws.between(1, 99)) : "") + "@" +
-                       draws.pick(kMailDomains);
+    if (draws.chance(90)) {
+        const std::string number = draws.chance(30) ? std::to_string(draws.between(1, 99)) : "";
+        client.email =
+            lowerLetters(name.first) + "." + lowerLetters(name.last) + number + "@" + draws.pick(kMailDomains);
+    }
     if (draws.chance(75)) {
         client.notes = draws.pick(kClientNotes);
         if (draws.chance(50))
             client.notes += std::string(" ") + draws.pick(kClientNotes);
-        if (draws.chance(60))
-            client.notes += " Emergency contact " + personName(draws.between(1, kNames), draws).first + " " +
+        if (draws.chance(60)) {
+            const std::string contact = personName(draws.between(1, kNames), draws).first;
+            client.notes += " Emergency contact " + contact + " " +
                             phone(place.areaCode, draws.between(2000000, 9999999)) + ".";
+        }
     }
     client.dayCare = draws.yesNo(15);
     client.usualVet = vetName(draws.between(1, kUsualVets));
@@ -349,11 +361,10 @@ void addGroomings(ado::Connection& connection, int count, int clients)
             subtotal += fee;
         const double tax = std::round(subtotal * 7) / 100;
         ado::Parameters values{"G-" + std::to_string(row), owner.fullName, owner.id, owner.homePhone,
-                                           owner.address1, owner.city, owner.state, owner.zip, owner.usualVet,
-                                           draws.pick(kPetNames), cat ? "Cat" : "Dog",
-                                           draws.pick({"Small", "Medium", "Large"}), draws.between(1, 16),
-                                           draws.chance(50) ? "Male" : "Female", draws.pick(kColors),
-                                           draws.pick(kGroomCodes), day, clockTime(draws), day, clockTime(draws)};
+                               owner.address1, owner.city, owner.state, owner.zip, owner.usualVet,
+                               draws.pick(kPetNames), cat ? "Cat" : "Dog", draws.pick({"Small", "Medium", "Large"}),
+                               draws.between(1, 16), draws.chance(50) ? "Male" : "Female", draws.pick(kColors),
+                               draws.pick(kGroomCodes), day, clockTime(draws), day, clockTime(draws)};
         values.insert(values.end(), std::begin(fees), std::end(fees));
         values.insert(values.end(), {subtotal, tax, subtotal + tax});
         for (int flag = 0; flag < 12; ++flag)

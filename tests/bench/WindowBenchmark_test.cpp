@@ -120,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "FROM tblClients WHERE BalDue > 0.00 ORDER BY LName"},
                   "statement 1: the column header differs: the reference's \"FullName|CustID|"},
         Reference{"ReadTwiceInItsTimedRound", {bench::statements::kClientsPastDue},
-                  "a timed round of the reference steps 2 statements reading 50 rows, the window's loads 1 "
-                  "statement reading 25 rows",
+                  "a timed round of the reference steps 2 statements reading 46 rows, the window's loads 1 "
+                  "statement reading 23 rows",
                   readTwice}),
     [](const testing::TestParamInfo<Reference>& info) { return std::string(info.param.kind); });
 
