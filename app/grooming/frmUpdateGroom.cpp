@@ -259,14 +259,15 @@ void frmUpdateGroom::save()
 
 void frmUpdateGroom::saveSteps()
 {
+    // A refused save leaves the boxes as typed: the sums come after the checks.
+    kit::TrimFields(this);
+    if (!ValidateFields())
+        return;
     // The totals stored are those of the fees as they stand, at today's tax
     // rate; every amount crosses exactly.
     if (!editor_->computeTotals())
         return;
     kit::giveFocus(editor_->cmdTotal, kit::FocusForm::Only);
-    kit::TrimFields(this);
-    if (!ValidateFields())
-        return;
     kit::showHourglass();
     // The library may rewrite the array's texts, and Clear empties lblID before the sheet prints.
     const QString key = lblID->text();

@@ -1,7 +1,7 @@
 #include "ChildWindow.h"
 
-#include "KeyboardRules.h"
 #include "WindowCaption.h"
+#include "WindowRules.h"
 
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -21,7 +21,7 @@ ChildWindow::ChildWindow(const QString& ownText, QWidget* parent, WindowOptions 
 {
     setWindowTitle(options.testFlag(WindowOption::EmptyCaption) ? QString() : windowCaption(ownText));
     setWindowIcon(options.testFlag(WindowOption::NoIcon) ? blankIcon() : applicationIcon());
-    installKeyboardRules();
+    installWindowRules();
 }
 
 bool ChildWindow::event(QEvent* event)

@@ -1,9 +1,8 @@
 #include "ChildWindows.h"
 
-#include "KeyboardRules.h"
 #include "MdiArrange.h"
-#include "ScrollRules.h"
 #include "WindowLook.h"
+#include "WindowRules.h"
 
 #include <QMdiArea>
 
@@ -28,9 +27,8 @@ ChildWindows::ChildWindows(QMdiArea* area) : area_(area)
     keepEmptyAreaUnscrolled(area);
     // When the window in front closes, the one in front before it comes forward.
     area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-    installScrollRules();
     // F10 reaches the menu bar before any child window is open.
-    installKeyboardRules();
+    installWindowRules();
     byArea()[area] = this;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Four keyboard rules for every window, installed once for the whole program when
-// the main window's child windows or the first child window are made:
+// Four keyboard rules for every window, installed once for the whole program by
+// installWindowRules (WindowRules.h):
 //
 // - The access keys of the child window in front win over the main window's
 //   menus: in a window with an "&Update" button Alt+U presses Update instead of

@@ -92,17 +92,21 @@ void tile(QMdiArea* area, bool sideBySide)
 }
 
 // Moves the windows that are not minimized back by the room before them, on
-// each axis where the windows reach past the viewport and so could be
-// scrolled to that room: minimizing the top-left window of a cascade leaves it.
+// each axis where they reach past the viewport and so could be scrolled to that
+// room: minimizing the top-left window of a cascade leaves it. The icons, lined
+// up from the corner, take no part in it.
 void closeUpToCorner(QMdiArea* area)
 {
-    const QRect windows = area->viewport()->childrenRect();
+    const QList<QMdiSubWindow*> windows = openWindows(area, false);
+    QRect reach;
+    for (const QMdiSubWindow* window : windows)
+        reach |= window->geometry();
     const QSize space = area->viewport()->size();
-    const QPoint room(windows.right() >= space.width() ? std::max(windows.left(), 0) : 0,
-                      windows.bottom() >= space.height() ? std::max(windows.top(), 0) : 0);
+    const QPoint room(reach.right() >= space.width() ? std::max(reach.left(), 0) : 0,
+                      reach.bottom() >= space.height() ? std::max(reach.top(), 0) : 0);
     if (room.isNull())
         return;
-    for (QMdiSubWindow* window : openWindows(area, false))
+    for (QMdiSubWindow* window : windows)
         window->move(window->pos() - room);
 }
 

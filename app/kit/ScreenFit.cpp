@@ -1,6 +1,6 @@
 #include "ScreenFit.h"
 
-#include "ScrollRules.h"
+#include "WindowRules.h"
 
 #include <QBoxLayout>
 #include <QGuiApplication>
@@ -38,7 +38,7 @@ void fitInRoom(QWidget* window, QBoxLayout* layout, QWidget* content, QSize room
     scroller->setWidget(content);
     scroller->setWidgetResizable(true);
     window->setFixedSize(wanted.boundedTo(room));
-    installScrollRules();
+    installWindowRules();
 }
 
 }  // namespace kit

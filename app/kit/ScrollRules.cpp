@@ -81,7 +81,13 @@ int moveFor(Reach reach, Span control, Span point, int windowStart, int length)
     }
     case Reach::FromCorner: {
         const Span corner{std::min(windowStart, point.from), point.to};
-        return corner.fitsIn(length) ? scrollBy(corner.from, corner.to, length) : scrollBy(point.from, point.to, length);
+        if (corner.fitsIn(length))
+            return scrollBy(corner.from, corner.to, length);
+        // A key point longer than the view, a whole control such as a report's
+        // pages, shows where its start does.
+        if (!point.fitsIn(length) && point.from >= 0 && point.from < length)
+            return 0;
+        return scrollBy(point.from, point.to, length);
     }
     }
     return 0;
@@ -104,16 +110,19 @@ void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* contr
     const QRect place(control->mapTo(viewport, QPoint(0, 0)), control->size());
     const QRect point = keyPoint(control).translated(place.topLeft());
     const QRect partPlace = part->geometry();
+    // A child window that opens keeps its frame's top and left edge, its title
+    // bar, in view.
+    const bool keepsEdge = reach == Reach::FromCorner && qobject_cast<const QMdiSubWindow*>(part);
+    const auto move = [&](Span control, Span point, Span part, int length) {
+        const int by = moveFor(reach, control, point, part.from, length);
+        return keptWithin(keepsEdge ? std::min(by, part.from) : by, part, length);
+    };
     QScrollBar* across = area->horizontalScrollBar();
     QScrollBar* down = area->verticalScrollBar();
-    across->setValue(across->value() +
-                     keptWithin(moveFor(reach, {place.left(), place.right() + 1}, {point.left(), point.right() + 1},
-                                        partPlace.left(), viewport->width()),
-                                {partPlace.left(), partPlace.right() + 1}, viewport->width()));
-    down->setValue(down->value() +
-                   keptWithin(moveFor(reach, {place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
-                                      partPlace.top(), viewport->height()),
-                              {partPlace.top(), partPlace.bottom() + 1}, viewport->height()));
+    across->setValue(across->value() + move({place.left(), place.right() + 1}, {point.left(), point.right() + 1},
+                                            {partPlace.left(), partPlace.right() + 1}, viewport->width()));
+    down->setValue(down->value() + move({place.top(), place.bottom() + 1}, {point.top(), point.bottom() + 1},
+                                        {partPlace.top(), partPlace.bottom() + 1}, viewport->height()));
 }
 
 // From the innermost area out, up to the control's window: a dialog over the main
@@ -158,11 +167,12 @@ bool holdsFocus(const QWidget* box)
 }
 
 // The keys by which a drop-down box opens its list: F4 and Alt+Down, and Space or
-// Select where it takes no typing. The list opens where its box shows.
+// Select where it takes no typing. The list opens where its box shows; an empty
+// box has none to open.
 bool opensItsList(const QWidget* control, const QKeyEvent* key)
 {
     const auto* box = qobject_cast<const QComboBox*>(control);
-    if (!box)
+    if (!box || box->count() == 0)
         return false;
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     switch (key->key()) {
@@ -245,20 +255,23 @@ protected:
         case QEvent::MouseButtonDblClick:
             noteClick(widget);
             return false;
+        case QEvent::FocusOut:
+            focusLeft_ = widget;
+            return false;
         case QEvent::FocusIn:
             focusCame(widget, static_cast<QFocusEvent*>(event)->reason());
             return false;
         case QEvent::ShortcutOverride:
-            noteKeyInHand(static_cast<QKeyEvent*>(event));
+            noteKeyInHand(widget);
             return false;
         case QEvent::KeyPress:
             forgetClick();
-            noteKeyInHand(static_cast<QKeyEvent*>(event));
+            noteKeyInHand(widget);
             showBoxOfList(widget, static_cast<QKeyEvent*>(event));
             watchTyping(widget);
             return false;
         case QEvent::KeyRelease:
-            keyInHand_ = 0;
+            keyWindow_ = nullptr;
             watchTyping(widget);
             return false;
         case QEvent::InputMethod:
@@ -278,7 +291,7 @@ protected:
         else if (event->type() == typeOf(Later::TypingActed))
             typingActed();
         else if (event->type() == typeOf(Later::KeyHandled))
-            keyInHand_ = 0;
+            keyWindow_ = nullptr;
     }
 
 private:
@@ -308,41 +321,36 @@ private:
         postOnce(Later::ClickHandled);
     }
 
-    // A key is being handled until it is released or the event loop next runs;
-    // an access key's focus comes while its shortcut override is handled.
-    void noteKeyInHand(const QKeyEvent* key)
+    // A key is being handled, in the window it went to, until it is released or
+    // the event loop next runs; an access key's focus comes while its shortcut
+    // override is handled. A key goes to the focus first, then up its parents
+    // and out of its window: the window is the first receiver's.
+    void noteKeyInHand(QWidget* receiver)
     {
-        keyInHand_ = key->key();
+        if (!keyWindow_) {
+            QWidget* focus = QApplication::focusWidget();
+            keyWindow_ = windowOf(focus ? focus : receiver);
+        }
         postOnce(Later::KeyHandled);
     }
 
-    // The keyboard's moves bring the focus into view: Tab or Shift+Tab, or an
-    // access key, while the key is being handled. A focus that comes with the
-    // mouse, back from the menu bar, a menu or a drop-down list, back to a window
-    // that is activated or restored, or that Qt moves on by itself from a window
-    // that hides or closes (with the Tab reason too) scrolls nothing, unless it
-    // is the first focus of a window that has just opened and was not clicked.
+    // The keyboard's moves bring the focus into view: a focus that comes while a
+    // key is handled, in the window the key went to, from a control that still
+    // shows. A focus that comes with the mouse, back from the menu bar, a menu or
+    // a drop-down list, back to a window that is activated or restored, or that
+    // Qt moves on by itself from a control that hides (its window closing, to
+    // the frame and then to the window behind) scrolls nothing, unless it is the
+    // first focus of a window that has just opened and was not clicked.
     void focusCame(QWidget* control, Qt::FocusReason reason)
     {
         if (givingFocus_)
             return;  // giveFocus brings it into view itself
-        bool keyMovedIt = false;
-        switch (reason) {
-        case Qt::MouseFocusReason:
-        case Qt::PopupFocusReason:
-        case Qt::MenuBarFocusReason:
+        if (reason == Qt::MouseFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason) {
             endOpening(control);
             return;
-        case Qt::TabFocusReason:
-        case Qt::BacktabFocusReason:
-            keyMovedIt = keyInHand_ == Qt::Key_Tab || keyInHand_ == Qt::Key_Backtab;
-            break;
-        case Qt::ShortcutFocusReason:
-            keyMovedIt = keyInHand_ != 0;
-            break;
-        default:
-            break;
         }
+        const bool keyMovedIt =
+            keyWindow_ && keyWindow_ == windowOf(control) && focusLeft_ && focusLeft_->isVisible();
         if (keyMovedIt || isOpening(control))
             bringFocusIntoView(control);
     }
@@ -423,7 +431,8 @@ private:
     }
 
     QPointer<const QWidget> clickedWindow_;
-    int keyInHand_ = 0;  // the key being handled, while it is
+    QPointer<const QWidget> keyWindow_;  // the window of the key being handled, while it is
+    QPointer<const QWidget> focusLeft_;  // the control the focus last left
     bool givingFocus_ = false;
     QPointer<QWidget> typedInto_;
     ControlLook lookBefore_;

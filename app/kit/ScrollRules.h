@@ -1,19 +1,19 @@
 #pragma once
 // When a window scrolls, for every window of the program: one program-wide filter,
-// installed by main() before the first window, and again (once only) where windows
-// are made without it: the main window's child windows and a top-level window that
-// scrolls its entries.
+// installed once by installWindowRules (WindowRules.h).
 //
-// - The focus brought by the keyboard comes into view. When Tab, Shift+Tab or an
-//   access key moves the focus while the key is being handled, or a command gives
-//   it through setFocusInView (Enter, a shortcut, the code after a message box),
-//   the control that takes it is scrolled into view in every scroll area of its
-//   window and in the MDI area that shows its window, though it held the focus
-//   already. The focus that Qt moves on by itself from a window that hides or
-//   closes comes with the Tab reason, but no key moved it: it scrolls nothing.
+// - The focus brought by the keyboard comes into view. When a key moves the focus
+//   within the window it was pressed in, whatever the key (Tab, Shift+Tab, an
+//   access key, an arrow between options, check boxes or buttons), or a command
+//   gives it through setFocusInView (Enter, a shortcut, the code after a message
+//   box), the control that takes it is scrolled into view in every scroll area of
+//   its window and in the MDI area that shows its window, though it held the
+//   focus already. The focus that Qt moves on by itself from a control that
+//   hides, as a window that a key closes does, scrolls nothing.
 // - A window that opens shows from its top-left corner, and scrolls only where
-//   the caret of the box holding the focus would not show there. Only the first
-//   focus in a window is its opening: nothing else in a window's life scrolls it.
+//   the caret of the box holding the focus would not show there, never so far
+//   that its own frame's top and left edge leave the view. Only the first focus
+//   in a window is its opening: nothing else in a window's life scrolls it.
 //   A focus that comes back on a restore, an activation or the close of the
 //   window in front leaves every window where the user left it.
 // - A click scrolls nothing: neither its own focus change nor any focus that code
@@ -27,7 +27,8 @@
 //   than the view shows that place, its caret or current row. A key that changes
 //   nothing there scrolls nothing of ours. A key that opens a drop-down list (F4,
 //   Alt+Down, Space) brings its box into view first, so that the list opens at
-//   its box and what is picked there is seen.
+//   its box and what is picked there is seen; on an empty box it opens nothing
+//   and moves nothing.
 // - A focus that comes back to the control that had it, from the menu bar, a
 //   menu or a drop-down list, scrolls nothing.
 // - The wheel scrolls. A drop-down list, a date box or any other box that steps a

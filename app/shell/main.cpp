@@ -1,9 +1,8 @@
 // Woofinch: the kennel's desktop program. Start-up decides whether it runs; the
 // main window's event handling carries it from then on.
 
-#include "app/kit/KeyboardRules.h"
 #include "app/kit/QtMsgBoxPresenter.h"
-#include "app/kit/ScrollRules.h"
+#include "app/kit/WindowRules.h"
 #include "app/shell/DatabaseCheck.h"
 #include "app/shell/frmMain.h"
 #include "app/shell/modGlobal.h"
@@ -21,8 +20,7 @@ int main(int argc, char** argv)
     kit::QtMsgBoxPresenter presenter;
     msgbox::installPresenter(&presenter);
     // Every window, the first-run and login windows among them.
-    kit::installKeyboardRules();
-    kit::installScrollRules();
+    kit::installWindowRules();
 
     const std::unique_ptr<QMainWindow> mainWindow = Main({[] { return std::make_unique<frmMain>(); }, {}});
     // Start-up that stopped leaves nothing to run.

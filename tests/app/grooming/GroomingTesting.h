@@ -22,6 +22,7 @@ inline constexpr int kBrushBath = 2;
 inline constexpr int kHotOil = 5;
 inline constexpr int kSubTotal = 17;
 inline constexpr int kTotal = 18;
+inline constexpr int kGroomer = 28;
 
 class GroomingWindowTest : public window_testing::WindowTest {
 protected:

@@ -22,6 +22,7 @@
 using grooming_testing::Form;
 using grooming_testing::GroomingFormsTest;
 using grooming_testing::kBrushBath;
+using grooming_testing::kGroomer;
 using grooming_testing::kHotOil;
 using grooming_testing::kSubTotal;
 using grooming_testing::kTotal;
@@ -115,21 +116,27 @@ TEST_F(GroomingAmountsTest, EachFeeCountsAtTheCentsItShowsAndAnUnchangedUpdateKe
     }
 }
 
-TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresNothing)
+// A save refused, by an amount that would not cross or by a later check, stops
+// at its box, leaves every box as typed and stores nothing.
+TEST_F(GroomingAmountsTest, ARefusedSaveStopsAtItsBoxLeavesTheFeesAsTypedAndStoresNothing)
 {
     struct Case {
         const char* what;
         Fees fees;
-        const char* subject;
+        QString prompt;
         int box;
     };
+    const auto tooLarge = [](const char* subject) { return kit::tooLargeMessage(QString::fromLatin1(subject)); };
     const Case cases[] = {
-        {"a fee", {{kBrushBath, "123456.78"}}, "Brush / Bath", kBrushBath},
-        {"a fee below", {{kHotOil, "-100000"}}, "Hot Oil", kHotOil},
-        {"beyond money", {{kHotOil, "1e20"}}, "Hot Oil", kHotOil},
-        {"the sub total", {{kBrushBath, "60000"}, {kHotOil, "40000"}}, "Sub Total", kSubTotal},
-        {"the total", {{kBrushBath, "92592.59"}, {kHotOil, ""}}, "Total", kTotal},
-        {"the total of a fee typed past its cents", {{kBrushBath, "99000.004"}, {kHotOil, "999.99"}}, "Total", kTotal},
+        {"a fee", {{kBrushBath, "123456.78"}}, tooLarge("Brush / Bath"), kBrushBath},
+        {"a fee below", {{kHotOil, "-100000"}}, tooLarge("Hot Oil"), kHotOil},
+        {"beyond money", {{kHotOil, "1e20"}}, tooLarge("Hot Oil"), kHotOil},
+        {"the sub total", {{kBrushBath, "60000"}, {kHotOil, "40000"}}, tooLarge("Sub Total"), kSubTotal},
+        {"the total", {{kBrushBath, "92592.59"}, {kHotOil, ""}}, tooLarge("Total"), kTotal},
+        {"the total of a fee typed past its cents", {{kBrushBath, "99000.004"}, {kHotOil, "999.99"}}, tooLarge("Total"),
+         kTotal},
+        {"no groomer, a fee typed past its cents", {{kBrushBath, "10.005"}, {kGroomer, ""}},
+         QStringLiteral("Please enter the Groomer's name before saving! "), kGroomer},
     };
     for (const Form form : {Form::Add, Form::Update}) {
         for (const Case& c : cases) {
@@ -143,7 +150,7 @@ TEST_F(GroomingAmountsTest, AnAmountThatWouldNotCrossStopsSaveAtItsBoxAndStoresN
             save();
 
             ASSERT_EQ(boxes.shown().size(), 1U);
-            EXPECT_EQ(boxes.last().prompt, kit::tooLargeMessage(QString::fromLatin1(c.subject)).toStdString());
+            EXPECT_EQ(boxes.last().prompt, c.prompt.toStdString());
             EXPECT_EQ(boxes.last().style, msgbox::vbCritical + msgbox::vbOKOnly);
             EXPECT_EQ(focused(), editor().txtBox[c.box]);
             EXPECT_EQ(allAmounts(), before);

@@ -9,7 +9,10 @@
 // in front. A key that changes the focused control leaves what it changed in
 // view, and one that changes nothing moves nothing; nor does a restore, an
 // activation or the close of the window in front, by its keys as well. A key
-// that opens a drop-down list opens it at its box, in view.
+// that opens a drop-down list opens it at its box, in view; on an empty box it
+// moves nothing. An arrow that moves the focus between options, check boxes or
+// buttons shows where it went. A report's preview opened by the question after
+// a save shows its title bar.
 // The main window's area scrolls over its windows and no further: no room
 // before their corner or past their end, no scroll bar when it is empty.
 
@@ -20,6 +23,9 @@
 #include "app/grooming/GroomList.h"
 #include "app/grooming/frmUpdateGroom.h"
 #include "app/kit/ScrollRules.h"
+#include "app/records/ClientEditor.h"
+#include "app/records/frmAddCustomer.h"
+#include "app/records/frmEditCustomer.h"
 #include "app/reports/Report.h"
 #include "app/setup/frmNewConfig.h"
 #include "app/shell/MainMenu.h"
@@ -41,6 +47,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -404,6 +411,7 @@ struct KeyKind {
     void (*type)(QWindow* window, QWidget* control);
     bool changes;
     int pages;  // that the area turns of itself, as Qt's own paging
+    QWidget* (*movesTo)(QWidget& window) = nullptr;  // where the key moves the focus; else it stays
 };
 
 QWidget* petName(QWidget& w)
@@ -443,6 +451,34 @@ void pickFromItsList(QWindow* window, QWidget* control)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_NE(box->currentText(), before);
+}
+
+QWidget* emptyClientBox(QWidget& w)
+{
+    QComboBox* box = newReservation(w).editor()->cboBox[0];
+    box->clear();
+    return box;
+}
+
+// Day Care Only of a client's record: NO chosen, and YES beside it.
+QWidget* dayCareNo(QWidget& w)
+{
+    QRadioButton* no = static_cast<frmEditCustomer&>(w).editor()->optBox[0];
+    no->setChecked(true);
+    return no;
+}
+QWidget* dayCareYes(QWidget& w)
+{
+    return static_cast<frmEditCustomer&>(w).editor()->optBox[1];
+}
+// The behaviour check boxes of a new reservation: Will bite, then Hyper.
+QWidget* willBite(QWidget& w)
+{
+    return newReservation(w).editor()->chkBox[2];
+}
+QWidget* hyper(QWidget& w)
+{
+    return newReservation(w).editor()->chkBox[3];
 }
 
 // The notes box of a reservation update with three lines alike, the caret on
@@ -509,6 +545,19 @@ const KeyKind kKeyKinds[] = {
      [](QWindow* w, QWidget*) { click(w, Qt::Key_Up); }, true, 0},
     {"Down between like lines of a notes box", "mnuUtilsUpdateBooking", notesOfLikeLines<QTextCursor::Start>,
      [](QWindow* w, QWidget*) { click(w, Qt::Key_Down); }, true, 0},
+    {"F4 on an empty drop-down box", "mnuFileAddBooking", emptyClientBox, [](QWindow* w, QWidget*) { click(w, Qt::Key_F4); },
+     false, 0},
+    {"Alt+Down on an empty drop-down box", "mnuFileAddBooking", emptyClientBox,
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Down, Qt::AltModifier); }, false, 0},
+    // Qt moves the focus between buttons with the Tab reason, though no Tab was pressed.
+    {"Right between the two options of Day Care Only", "mnuManageClients", dayCareNo,
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Right); }, true, 0, dayCareYes},
+    {"Down on a check box", "mnuFileAddBooking", willBite, [](QWindow* w, QWidget*) { click(w, Qt::Key_Down); },
+     true, 0, hyper},
+    {"Right on a command button", "mnuFileAddBooking",
+     [](QWidget& w) -> QWidget* { return newReservation(w).cmdSave; },
+     [](QWindow* w, QWidget*) { click(w, Qt::Key_Right); }, true, 0,
+     [](QWidget& w) -> QWidget* { return newReservation(w).cmdCancel; }},
 };
 
 TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewAndOtherKeysMoveNothingOfOurs)
@@ -527,9 +576,11 @@ TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewA
         QMdiSubWindow* front = runMenuCommand(c.menu);
         ASSERT_NE(front, nullptr);
         QWidget* control = c.control(*front->widget());
+        QWidget* focus = c.movesTo ? c.movesTo(*front->widget()) : control;
         control->setFocus();
-        scrollOutOfView(*area, control);
-        ASSERT_FALSE(typingInView(control, area->viewport()));
+        QCoreApplication::processEvents();  // the area lays out its scroll bars for the window
+        scrollOutOfView(*area, focus);
+        ASSERT_FALSE(typingInView(focus, area->viewport()));
         QScrollBar* across = area->horizontalScrollBar();
         QScrollBar* down = area->verticalScrollBar();
         const int acrossBefore = across->value();
@@ -537,9 +588,13 @@ TEST_F(TypingOnASmallScreen, AKeyThatChangesTheControlLeavesWhatItChangedInViewA
 
         c.type(main->windowHandle(), control);
 
-        ASSERT_EQ(QApplication::focusWidget(), control);
+        ASSERT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        if (const auto* option = qobject_cast<QRadioButton*>(focus); option && c.movesTo) {
+            EXPECT_TRUE(option->isChecked());  // the arrow chose it
+        }
         if (c.changes) {
-            EXPECT_TRUE(typingInView(control, area->viewport()));
+            EXPECT_TRUE(typingInView(focus, area->viewport()));
         } else {
             EXPECT_EQ(across->value(), acrossBefore);
             EXPECT_EQ(down->value(),
@@ -766,6 +821,69 @@ std::string roomShown(QMdiArea* area)
     return shown;
 }
 
+// Whichever way the question after a new client's save is answered, the
+// datasheet's preview opens as every window does, its title bar in view.
+TEST_F(ReportPreviewOnASmallScreen, APreviewOpenedByTheQuestionAfterASaveShowsItsTitleBar)
+{
+    for (const msgbox::Answer another : {msgbox::vbNo, msgbox::vbYes}) {
+        SCOPED_TRACE(another == msgbox::vbNo ? "No" : "Yes");
+        auto* window = openByMenu<frmAddCustomer>("mnuFileAddCustomer");
+        ASSERT_NE(window, nullptr);
+        const char* const typed[8] = {"Baker", "Bob", "2 Oak Road", "", "Springfield", "MS", "AB1 2CD", "555-0102"};
+        for (int i = 0; i < 8; ++i)
+            window->editor()->txtBox[i]->setText(QString::fromLatin1(typed[i]));
+        window->editor()->optBox[0]->setChecked(true);
+        boxes.clear();
+        boxes.answer(another);
+        // The question's box holds the activation until the main window takes it
+        // back, when the preview shows already: its first focus comes then.
+        QWidget question;
+        question.show();
+        question.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&question));
+
+        window->cmdSave->click();
+        question.close();
+        main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+        QCoreApplication::processEvents();
+
+        ASSERT_EQ(boxes.shown().size(), 1U) << boxes.last().prompt;
+        const reports::Report* datasheet = reports::Report::find(reports::ReportId::rptClient);
+        QMdiSubWindow* preview = datasheet ? datasheet->preview() : nullptr;
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(area->activeSubWindow(), preview);
+        ASSERT_GT(preview->height(), area->viewport()->height());  // the main window is smaller than it
+        const QPoint frameTop = preview->mapTo(area->viewport(), QPoint(0, 0));
+        EXPECT_GE(frameTop.x(), 0);
+        EXPECT_GE(frameTop.y(), 0);
+        EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
+        EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+        closeAll();
+    }
+}
+
+// Empty when the area has no room outside its windows and, on each axis it
+// scrolls, the windows that are not minimized start where it starts: icons
+// lined up at the left leave no strip beside the windows above them.
+std::string roomBeforeTheOpenWindows(QMdiArea* area)
+{
+    std::string room = roomLeft(area);
+    QRect windows;
+    for (const QMdiSubWindow* window : area->subWindowList()) {
+        if (!window->isHidden() && !window->isMinimized())
+            windows |= window->geometry();
+    }
+    const auto before = [&room](const char* axis, const QScrollBar* bar, int from) {
+        if (bar->maximum() > bar->minimum() && from + bar->value() > bar->minimum())
+            room += std::string(axis) + " room before the windows: " +
+                    std::to_string(from + bar->value() - bar->minimum()) + "; ";
+    };
+    before("across", area->horizontalScrollBar(), windows.left());
+    before("down", area->verticalScrollBar(), windows.top());
+    return room;
+}
+
 class AreaOnASmallScreen : public MainWindowOnASmallScreen {
 protected:
     void SetUp() override
@@ -834,6 +952,23 @@ public:
         front->move(front->x(), 0);
         ASSERT_FALSE(inView(newReservation(*behind->widget()).editor()->cboBox[0], area->viewport()));
     }
+    // The same after a Tab in each window, the last one in the window in front:
+    // no key is in hand any more when the window in front closes.
+    void reservationBehindAnotherAfterTabs()
+    {
+        behind = runMenuCommand("mnuFileAddBooking");
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        QTest::keyClick(main->windowHandle(), Qt::Key_Backtab);
+        ASSERT_EQ(QApplication::focusWidget(), newReservation(*behind->widget()).editor()->cboBox[0]);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QMdiSubWindow* front = runMenuCommand("MnuFileAddVet");
+        const int across = area->horizontalScrollBar()->value();  // its X in view
+        QTest::keyClick(main->windowHandle(), Qt::Key_Tab);
+        area->horizontalScrollBar()->setValue(across);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        front->move(front->x(), 0);
+        ASSERT_FALSE(inView(newReservation(*behind->widget()).editor()->cboBox[0], area->viewport()));
+    }
     // The client records behind a new vendor, the area wheeled down so that the
     // vendor window's top, which holds the focus, does not show.
     void clientsBehindAVendor()
@@ -871,6 +1006,15 @@ void closedByCtrlAnd(WindowLifeOnASmallScreen& life)
     QTest::keyClick(life.mainWindow().windowHandle(), key, Qt::ControlModifier);
 }
 
+// The pointer comes to the close button over the window in front, as the user's
+// does, though an earlier case left it on the same spot.
+void closedByItsX(WindowLifeOnASmallScreen& life)
+{
+    QMdiSubWindow* front = life.mdiArea().activeSubWindow();
+    QTest::mouseMove(front->window()->windowHandle(), front->mapTo(front->window(), front->rect().center()));
+    screen_clicks::clickThroughWindow(front, closeButtonCentre(front));
+}
+
 const LifeCase kLifeCases[] = {
     {"minimized, another program's window active, restored",
      [](WindowLifeOnASmallScreen& life) { life.reservationAlone(); },
@@ -905,12 +1049,9 @@ const LifeCase kLifeCases[] = {
     {"the window in front closed by Ctrl+W, its top scrolled out of view",
      [](WindowLifeOnASmallScreen& life) { life.clientsBehindAVendor(); }, closedByCtrlAnd<Qt::Key_W>, true, roomLeft},
     {"the window in front closed by its X",
-     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); },
-     [](WindowLifeOnASmallScreen& life) {
-         QMdiSubWindow* front = life.mdiArea().activeSubWindow();
-         screen_clicks::clickThroughWindow(front, closeButtonCentre(front));
-     },
-     true, roomLeft},
+     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnother(); }, closedByItsX, true, roomLeft},
+    {"the window in front closed by its X after a Tab",
+     [](WindowLifeOnASmallScreen& life) { life.reservationBehindAnotherAfterTabs(); }, closedByItsX, true, roomLeft},
     {"a window opened while the area is scrolled",
      [](WindowLifeOnASmallScreen& life) {
          life.runMenuCommand("mnuFileAddVendor");
@@ -938,7 +1079,15 @@ const LifeCase kLifeCases[] = {
          scrollTo(area, area.horizontalScrollBar()->maximum(), area.verticalScrollBar()->maximum());
          life.runMenuCommand("mnuWindowArrangeIcons");
      },
-     false, roomLeft},
+     false, roomBeforeTheOpenWindows},
+    {"the icons arranged at the left below a window wider than the area", noWindows,
+     [](WindowLifeOnASmallScreen& life) {
+         QMdiSubWindow* first = life.runMenuCommand("mnuFileAddCustomer");
+         life.runMenuCommand("mnuUtilsUpdateBooking");
+         first->showMinimized();
+         life.runMenuCommand("mnuWindowArrangeIcons");
+     },
+     false, roomBeforeTheOpenWindows},
     {"the focus given at the top of a window cascaded below the closed first one", noWindows,
      [](WindowLifeOnASmallScreen& life) {
          QMdiSubWindow* first = life.runMenuCommand("mnuFileAddCustomer");
