@@ -822,11 +822,28 @@ std::string roomShown(QMdiArea* area)
 }
 
 // Whichever way the question after a new client's save is answered, the
-// datasheet's preview opens as every window does, its title bar in view.
+// datasheet's preview opens as every window does, its title bar in view; the
+// area scrolls only in a main window too short to show the start of its pages,
+// and never past the preview's frame.
 TEST_F(ReportPreviewOnASmallScreen, APreviewOpenedByTheQuestionAfterASaveShowsItsTitleBar)
 {
-    for (const msgbox::Answer another : {msgbox::vbNo, msgbox::vbYes}) {
-        SCOPED_TRACE(another == msgbox::vbNo ? "No" : "Yes");
+    struct Case {
+        const char* what;
+        msgbox::Answer another;
+        int viewHeight;  // the area's, when shorter than the maximized main window's
+    };
+    const Case cases[] = {
+        {"No", msgbox::vbNo, 0},
+        {"Yes", msgbox::vbYes, 0},
+        {"No, in a main window that shows no more than the preview's title bar", msgbox::vbNo, 60},
+    };
+    const QSize maximized = main->size();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.viewHeight > 0) {
+            main->showNormal();
+            main->resize(main->width(), main->height() - area->viewport()->height() + c.viewHeight);
+        }
         auto* window = openByMenu<frmAddCustomer>("mnuFileAddCustomer");
         ASSERT_NE(window, nullptr);
         const char* const typed[8] = {"Baker", "Bob", "2 Oak Road", "", "Springfield", "MS", "AB1 2CD", "555-0102"};
@@ -834,7 +851,7 @@ TEST_F(ReportPreviewOnASmallScreen, APreviewOpenedByTheQuestionAfterASaveShowsIt
             window->editor()->txtBox[i]->setText(QString::fromLatin1(typed[i]));
         window->editor()->optBox[0]->setChecked(true);
         boxes.clear();
-        boxes.answer(another);
+        boxes.answer(c.another);
         // The question's box holds the activation until the main window takes it
         // back, when the preview shows already: its first focus comes then.
         QWidget question;
@@ -858,8 +875,12 @@ TEST_F(ReportPreviewOnASmallScreen, APreviewOpenedByTheQuestionAfterASaveShowsIt
         EXPECT_GE(frameTop.x(), 0);
         EXPECT_GE(frameTop.y(), 0);
         EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->minimum());
-        EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+        if (c.viewHeight == 0) {
+            EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->minimum());
+        }
         closeAll();
+        main->showMaximized();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return main->size() == maximized; }));
     }
 }
 
