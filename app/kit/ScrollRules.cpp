@@ -36,7 +36,8 @@ enum class Reach {
     KeyPoint,    // only where its key point does not show: the whole control where
                  // the view has room for it, else its key point
     FromCorner,  // the window's top-left corner with the key point where the view
-                 // has room for both, else the key point: the window opens
+                 // has room for both, else the key point (a long one only where
+                 // its start does not show): the window opens
 };
 
 // One axis of a place, in a view's coordinates.
@@ -113,9 +114,9 @@ void showIn(QAbstractScrollArea* area, const QWidget* part, const QWidget* contr
     // A child window that opens keeps its frame's top and left edge, its title
     // bar, in view.
     const bool keepsEdge = reach == Reach::FromCorner && qobject_cast<const QMdiSubWindow*>(part);
-    const auto move = [&](Span control, Span point, Span part, int length) {
-        const int by = moveFor(reach, control, point, part.from, length);
-        return keptWithin(keepsEdge ? std::min(by, part.from) : by, part, length);
+    const auto move = [&](Span controlAxis, Span pointAxis, Span partAxis, int length) {
+        const int by = moveFor(reach, controlAxis, pointAxis, partAxis.from, length);
+        return keptWithin(keepsEdge ? std::min(by, partAxis.from) : by, partAxis, length);
     };
     QScrollBar* across = area->horizontalScrollBar();
     QScrollBar* down = area->verticalScrollBar();
